@@ -1,0 +1,96 @@
+#pragma once
+
+#include "Crono.h"
+#include "engine/Rect.h"
+
+class AndUtil;
+class TolvoScene;
+
+// The one object of shared game state, created when launch finishes and
+// handed to every screen. Owns the host bridge; does not own the race scene
+// it points to.
+class Configuracion {
+public:
+    // One high-score table entry. A time of 0 means the entry is empty.
+    // nombre holds a whole name typed on the record keyboard: ten
+    // characters of up to two UTF-8 bytes each, plus the terminating zero.
+    struct Highscore {
+        char nombre[21];
+        float tiempo;
+    };
+
+    enum tipos_sonido {
+        SONIDO_BOTON = 0,
+        SONIDO_TECLA = 1,
+        SONIDO_CLAXON = 2,
+        SONIDO_VACIO_3 = 3,
+        SONIDO_CAIDA = 4,
+        SONIDO_FRENAZO = 5,
+        SONIDO_VACIO_6 = 6,
+        SONIDO_ACELERA = 7,
+        SONIDO_START = 8,
+        SONIDO_META = 9,
+        SONIDO_DERRAPE = 10,
+        SONIDO_EXPLOSION = 11
+    };
+
+    // Screen ids kept in pantallaAnterior.
+    enum pantallas {
+        PANTALLA_NINGUNA = 0,
+        PANTALLA_MENU = 1,
+        PANTALLA_CREDITOS = 2,
+        PANTALLA_HIGHSCORES = 4,
+        PANTALLA_SELECCION = 5,
+        PANTALLA_BESTSCORES = 6,
+        PANTALLA_CARRERA = 7
+    };
+
+    static const int NUM_ESCENARIOS = 8;
+    static const int NUM_DIFICULTADES = 3;
+    static const int NUM_POSICIONES = 10;
+
+    Configuracion();
+    ~Configuracion();
+    Configuracion(const Configuracion&) = delete;
+    Configuracion& operator=(const Configuracion&) = delete;
+
+    void iniciaVarGraficos();
+    void reproducirSonido(tipos_sonido id);
+    Crono actualizarCrono(float inicio, float actual, float tiempo);
+
+    void LeerTodosHS();
+    Highscore LeerUnHS(int escenario, int dificultad, int posicion);
+    void EscribirUnHS(int escenario, int dificultad, int posicion, Highscore entrada);
+    int ComprobarRecord(int escenario, int dificultad, int tiempo);
+    void GrabarNuevoHS(const char* nombre, int tiempo, int escenario, int dificultad, int posicion);
+
+    float escala = 0.0f;
+    float escalaZoom = 0.0f;
+    float escalaCurso = 0.0f;
+    float anchoDiseno = 0.0f;
+    float altoDiseno = 0.0f;
+    float anchoPantalla = 0.0f;
+    float altoPantalla = 0.0f;
+    float margenX = 0.0f;
+    float margenY = 0.0f;
+    float escalaRelleno = 0.0f;
+    float recorteX = 0.0f;
+    float recorteY = 0.0f;
+    bool sonidoActivo = true;
+    bool musicaActiva = true;
+    bool musicaPendiente = true;
+    bool modoKids = false;
+    TolvoScene* escenaCarrera = nullptr;
+    int dificultad = 0;
+    int escenario = 0;
+    int moneda = 0;
+    Highscore tablaRecords[NUM_ESCENARIOS][NUM_DIFICULTADES][NUM_POSICIONES];
+    int ordenGrabacion[NUM_ESCENARIOS];
+    Rect rectPanelRecord;
+    Rect rectTeclado;
+    int teclasNombre[10];
+    int posicionRecord = -1;
+    int pantallaAnterior = 0;
+    char teclado[100];
+    AndUtil* puenteHost = nullptr;
+};

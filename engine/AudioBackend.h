@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// What the SoundEngine needs from an audio device. The SDL_mixer backend in
+// platform/ implements it; a silent backend is used when no device exists.
+// Paths are already resolved.
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    // Returns false when the file cannot be loaded.
+    virtual bool preload(const std::string& path) = 0;
+    virtual void play(unsigned id, const std::string& path, bool loop) = 0;
+    virtual void stop(unsigned id) = 0;
+    virtual void stopAll() = 0;
+    virtual void playMusic(const std::string& path, bool loop) = 0;
+    virtual void pauseMusic() = 0;
+    virtual void resumeMusic() = 0;
+};

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Acceleration.h"
+#include "Point.h"
+
+class AudioBackend;
+class EventLog;
+class Renderer;
+class SceneManager;
+class SettingsStore;
+class SoundEngine;
+class TextureCache;
+
+struct EngineOptions {
+    bool headless = false;        // no window, no audio device, virtual clock
+    int windowWidth = 0;          // points; 0 = fit the display (1024 x 768 headless)
+    int windowHeight = 0;
+    bool fullscreen = false;
+    std::string assetDir;         // where the PX-KT- files are
+    std::string dataDir;          // where the store file lives; "" = XDG default
+    bool logEvents = false;       // print EventLog entries on stdout
+};
+
+// Owns every engine service and the platform backends behind them, and runs
+// frames. Exactly one exists while the game runs; tests build and destroy it
+// freely.
+//
+// Ownership: the Engine owns the SceneManager (and through it the running
+// scene), the SoundEngine, the SettingsStore, the TextureCache, the EventLog
+// and the window/renderer. The game's Application object is owned by
+// whoever created it (the launcher, the JNI entry, the test harness) and
+// must be destroyed before the Engine.
+class Engine {
+public:
+    static Engine* instance();
+
+    explicit Engine(const EngineOptions& options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    const EngineOptions& options() const { return options_; }
+    SceneManager& scenes();
+    SoundEngine& sound();
+    SettingsStore& settings();
+    TextureCache& textures();
+    EventLog& log();
+    Renderer& renderer();
+
+    // Input as the platform or a test delivers it, in view coordinates
+    // (top-left origin, y down). Dispatched at once to the running scene;
+    // a scene replacement asked for by a handler is applied right after it.
+    void touchBegan(const Point& viewPoint);
+    void touchEnded(const Point& viewPoint);
+    void tilt(const Acceleration& reading);
+    // Lifecycle, forwarded to the Application.
+    void enterBackground();
+    void enterForeground();
+
+    // One frame: while the loop runs, the clock advances (virtual: exactly
+    // 16 667 us), updates get the elapsed seconds (virtual: 1/60, real:
+    // capped), a pending scene is applied, and the scene is drawn.
+    void stepFrame();
+    std::int64_t frameCount() const { return frames_; }
+
+    // Desktop: polls the window's events and steps frames at the frame
+    // interval until quit is requested. Returns the exit status.
+    int runLoop();
+    void requestQuit(int exitStatus = 0);
+    bool quitRequested() const { return quit_; }
+    int exitStatus() const { return exitStatus_; }
+
+    // Called at the start of every frame with its number (input scripts,
+    // replays, autoplay).
+    void setFrameHook(std::function<void(std::int64_t frame)> hook) { frameHook_ = std::move(hook); }
+
+private:
+    struct Impl;
+    EngineOptions options_;
+    std::unique_ptr<Impl> impl_;
+    std::function<void(std::int64_t)> frameHook_;
+    std::int64_t frames_ = 0;
+    bool quit_ = false;
+    int exitStatus_ = 0;
+};

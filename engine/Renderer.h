@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Affine.h"
+#include "Color.h"
+#include "Size.h"
+#include "Texture.h"
+
+// What the scene graph needs from a drawing backend. The SDL2 backend in
+// platform/ implements it; the game never sees it.
+//
+// World coordinates: origin bottom-left of the window, y up, in points.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // Loads an image file (a path the caller has already resolved).
+    // Returns nullptr when the file is missing or cannot be decoded.
+    virtual std::shared_ptr<Texture> loadImage(const std::string& path) = 0;
+
+    // Renders UTF-8 text in white with the given TrueType font at a whole point
+    // size. Returns nullptr when the font cannot be opened. An empty text gives
+    // a texture of zero width and the font's line height.
+    virtual std::shared_ptr<Texture> renderText(const std::string& fontPath, int pointSize,
+                                                const std::string& text) = 0;
+
+    // Draws a texture whose local box is (0,0)-(content) under the given
+    // world transform, colour-modulated by tint (tint.a is the opacity).
+    virtual void drawTexture(const Texture& texture, const Affine& world, Size content,
+                             Color tint) = 0;
+
+    // Fills the local box (0,0)-(size) under the world transform, blended.
+    virtual void fillRect(const Affine& world, Size size, Color color) = 0;
+
+    virtual void beginFrame() = 0;
+    virtual void endFrame() = 0;
+
+    // Saves the last drawn frame as a PNG. Returns false on failure.
+    virtual bool saveScreenshot(const std::string& path) = 0;
+};

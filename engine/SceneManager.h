@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Acceleration.h"
+#include "Point.h"
+#include "Size.h"
+#include "Touch.h"
+
+class Layer;
+class Renderer;
+class Scene;
+class View;
+
+// Runs the frame loop's scene side: the running scene, the per-frame updates,
+// touch and tilt dispatch and deferred scene replacement. One instance, owned
+// by the Engine.
+class SceneManager {
+public:
+    static SceneManager* instance();
+
+    SceneManager();
+    ~SceneManager();
+
+    // The drawing surface.
+    bool hasView() const { return view_ != nullptr; }
+    void setView(View* view) { view_ = view; }
+    View* getView() const { return view_; }
+
+    void setFrameInterval(double seconds) { frameInterval_ = seconds; }
+    double getFrameInterval() const { return frameInterval_; }
+
+    // Takes ownership. runWithScene starts the first scene; replaceScene
+    // swaps the running scene at the next safe point (after the current
+    // callback returns) and then destroys the old one.
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return running_.get(); }
+    bool hasPendingScene() const { return pending_ != nullptr; }
+
+    // Window size in points (the size fixed at start-up).
+    Size getWinSize() const { return winSize_; }
+    void setWinSize(const Size& size) { winSize_ = size; }
+
+    // View coordinates (top-left origin, y down) to world (bottom-left, y up).
+    Point convertToWorld(const Point& viewPoint) const;
+    Point convertToView(const Point& worldPoint) const;
+
+    // Stop and restart the frame loop (background / foreground).
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    // Restores drawing state after the surface was re-created.
+    void restoreGraphicsState();
+    int graphicsRestoreCount() const { return restoreCount_; }
+
+    // --- Engine side ---------------------------------------------------------
+    void dispatchTouchesBegan(const std::vector<Touch>& touches);
+    void dispatchTouchesEnded(const std::vector<Touch>& touches);
+    void dispatchAcceleration(const Acceleration& reading);
+    // Runs the scheduled updates of the running scene's layers.
+    void update(float dt);
+    void draw(Renderer& renderer);
+    // Applies a pending replacement, destroying the old scene.
+    void applyPendingScene();
+    // Called after every scene change with the new screen layer (may be null).
+    void setSceneChangeListener(std::function<void(Layer*)> listener) {
+        sceneChanged_ = std::move(listener);
+    }
+    // The running scene's screen layer (its first child that is a Layer).
+    Layer* getRunningLayer() const;
+
+private:
+    std::vector<Layer*> collectLayers() const;
+
+    View* view_ = nullptr;
+    double frameInterval_ = 1.0 / 60.0;
+    Size winSize_{1024, 768};
+    bool animating_ = true;
+    int restoreCount_ = 0;
+    std::unique_ptr<Scene> running_;
+    std::unique_ptr<Scene> pending_;
+    std::function<void(Layer*)> sceneChanged_;
+};

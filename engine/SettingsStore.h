@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+// The persisted key/value store. One instance, owned by the Engine; the
+// SQLite implementation lives in platform/.
+class SettingsStore {
+public:
+    static SettingsStore* instance();
+
+    virtual ~SettingsStore() = default;
+
+    virtual std::string getStringForKey(const std::string& key,
+                                        const std::string& defaultValue = "") = 0;
+    virtual void setStringForKey(const std::string& key, const std::string& value) = 0;
+    virtual int getIntegerForKey(const std::string& key, int defaultValue = 0) = 0;
+    virtual void setIntegerForKey(const std::string& key, int value) = 0;
+    // Makes every set so far durable. Returns false when it could not.
+    virtual bool flush() = 0;
+
+    // Groups the sets and flushes between begin and commit into one atomic
+    // write: after a crash either all of them are stored or none.
+    virtual void beginBatch() {}
+    virtual bool commitBatch() { return flush(); }
+
+protected:
+    static void registerInstance(SettingsStore* store);
+    static void unregisterInstance(SettingsStore* store);
+};
