@@ -1,0 +1,2 @@
+#pragma once
+// Course tables: filled in by the course design work.
