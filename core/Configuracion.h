@@ -93,4 +93,11 @@ public:
     int pantallaAnterior = 0;
     char teclado[100];
     AndUtil* puenteHost = nullptr;
+
+private:
+    // Tables loaded from a damaged or hand-edited store are put in order in
+    // memory; the first insertion into such a table writes it whole so that
+    // the store holds what the screens show.
+    void ordenarTablaLeida(int escenario, int dificultad);
+    bool tablaReordenada[NUM_ESCENARIOS][NUM_DIFICULTADES] = {};
 };

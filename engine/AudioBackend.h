@@ -16,4 +16,11 @@ public:
     virtual void playMusic(const std::string& path, bool loop) = 0;
     virtual void pauseMusic() = 0;
     virtual void resumeMusic() = 0;
+    // Why the last preload or playMusic failed.
+    virtual std::string lastError() const { return "cannot be read"; }
+    // Returns false when the music file cannot be loaded (then nothing plays).
+    virtual bool loadMusic(const std::string& path) {
+        (void)path;
+        return true;
+    }
 };

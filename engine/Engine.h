@@ -58,9 +58,20 @@ public:
     void touchBegan(const Point& viewPoint);
     void touchEnded(const Point& viewPoint);
     void tilt(const Acceleration& reading);
+    // A reading delivered at the start of every running frame until it is
+    // changed or released (input scripts, the test harness, the keyboard).
+    void holdTilt(const Acceleration& reading);
+    void releaseTilt();
+    bool isTiltHeld() const;
     // Lifecycle, forwarded to the Application.
     void enterBackground();
     void enterForeground();
+
+    // Draws the current scene once more and saves it as a PNG. On failure
+    // prints one line on stderr and returns false.
+    bool saveScreenshot(const std::string& path);
+    // The folder the store file lives in.
+    const std::string& dataDir() const;
 
     // One frame: while the loop runs, the clock advances (virtual: exactly
     // 16 667 us), updates get the elapsed seconds (virtual: 1/60, real:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Acceleration.h"
@@ -32,7 +33,14 @@ public:
     virtual void accelerated(const Acceleration& reading);
     virtual void update(float dt);
 
+    // Every layer gets a serial number at construction. isAlive tells whether
+    // the layer with that serial still exists; the dispatcher checks it before
+    // each call, so a layer destroyed by an earlier handler is skipped.
+    std::uint64_t serial() const { return serial_; }
+    static bool isAlive(const Layer* layer, std::uint64_t serial);
+
 private:
+    std::uint64_t serial_ = 0;
     bool touchEnabled_ = false;
     bool accelerometerEnabled_ = false;
     bool updateScheduled_ = false;

@@ -81,6 +81,9 @@ private:
         int zOrder;
         long order;
     };
+    // Lets go of a child that is being destroyed without deleting it again.
+    void releaseChild(Node* child);
+
     std::vector<Child> children_;
     Node* parent_ = nullptr;
     int zOrder_ = 0;

@@ -40,4 +40,9 @@ public:
 
     // Saves the last drawn frame as a PNG. Returns false on failure.
     virtual bool saveScreenshot(const std::string& path) = 0;
+
+    // Why the last loadImage, renderText or saveScreenshot failed.
+    virtual std::string lastError() const { return "cannot be read"; }
+    // Size of the drawing area in points.
+    virtual Size outputSize() const { return Size(1024, 768); }
 };

@@ -71,9 +71,16 @@ public:
     }
     // The running scene's screen layer (its first child that is a Layer).
     Layer* getRunningLayer() const;
+    // Destroys the running and the pending scene (at shutdown, before the
+    // game's shared state goes away).
+    void purge();
 
 private:
     std::vector<Layer*> collectLayers() const;
+    // Calls fn on each layer of the running scene that passes wanted, checking
+    // before every call that the layer still exists and still wants it.
+    template <typename Wanted, typename Call>
+    void forEachLayer(Wanted wanted, Call call);
 
     View* view_ = nullptr;
     double frameInterval_ = 1.0 / 60.0;
@@ -83,4 +90,5 @@ private:
     std::unique_ptr<Scene> running_;
     std::unique_ptr<Scene> pending_;
     std::function<void(Layer*)> sceneChanged_;
+    int dispatchDepth_ = 0;
 };

@@ -23,6 +23,16 @@ public:
     virtual void beginBatch() {}
     virtual bool commitBatch() { return flush(); }
 
+    // Loader hook for damaged or hand-edited saves: the game notes each
+    // stored value it did not trust (or had to repair) while it loads, and
+    // the store reports them all in one line on stderr at reportIgnored().
+    // The game itself never prints.
+    virtual void noteIgnored(const std::string& key, const std::string& reason) {
+        (void)key;
+        (void)reason;
+    }
+    virtual void reportIgnored() {}
+
 protected:
     static void registerInstance(SettingsStore* store);
     static void unregisterInstance(SettingsStore* store);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 class AudioBackend;
@@ -29,10 +30,15 @@ public:
 
 private:
     std::string resolve(const std::string& file) const;
+    // Loads an effect into the backend once; a file it cannot load ends the
+    // program with one line naming it.
+    void ensureLoaded(const std::string& path);
 
     std::unique_ptr<AudioBackend> backend_;
     EventLog& log_;
     std::string assetDir_;
     unsigned nextId_ = 1;
     bool musicPlaying_ = false;
+    bool musicStarted_ = false;
+    std::set<std::string> loaded_;
 };

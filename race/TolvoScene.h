@@ -133,9 +133,36 @@ public:
     std::unique_ptr<b2World> mundo;
     b2Body* cuerpoMoneda = nullptr;
 
+protected:
+    // Draws the layer, then the physics debug data (nothing: no drawer set).
+    void draw(Renderer& renderer, const Affine& nodeToWorld) override;
+
 private:
+    // The race clock: the engine clock in microseconds, as a float.
+    static float leerReloj();
     // The game category of the analytics events ("JuegoKid", "JuegoEasy", ...).
     const char* categoriaJuego() const;
+    // Sends one event labelled with nombreCorto and value 0.
+    void enviarEvento(const char* categoria, const char* accion);
     // Sends a game-category event followed at once by the zoom event.
     void enviarEventoJuego(const char* accion);
+    // Off-course handling of the race rules: the skid, gravity straight down
+    // when the course says so, no more race buttons or tilt.
+    void perderControl(bool gravedadRecta);
+    // Takes the race buttons and tilt away; with gravedadRecta also points
+    // the gravity straight down.
+    void quitarControl(bool gravedadRecta);
+    // Practice barrier images of the current course.
+    void crearBarreras();
+    void quitarBarreras(int curso);
+    // Text of the best time of the current table.
+    void actualizarEtiquetaMejor();
+    // Puts the ship of courses 6 and 7 at its start, moving right.
+    void colocarExtraInicial();
+    // Gives the congratulations popup the line "Time: " and the race clock.
+    void mostrarTiempoFinal();
+    // Leaves the race for the level selection.
+    void volverASeleccion();
+    // The next-course button: rebuilds course, barriers, ship and physics.
+    void siguienteCurso();
 };

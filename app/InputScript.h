@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One event of a timed input script.
+struct ScriptEvent {
+    enum Kind { Tap, Down, Up, Tilt, Background, Foreground, Screenshot, Quit };
+
+    std::int64_t frame = 0;
+    Kind kind = Tap;
+    float x = 0.0f;  // world point of tap, down, up
+    float y = 0.0f;
+    double ax = 0.0;   // tilt reading
+    std::string file;  // screenshot
+    int line = 0;      // where it was written
+};
+
+struct ScriptParse {
+    bool ok = true;
+    int errorLine = 0;
+    std::string error;  // "line N: ..." 
+    std::vector<ScriptEvent> events;  // by frame; same frame in the order written
+};
+
+// Parses a whole script. One event a line, '#' starts a comment, blank lines
+// are skipped:
+//   F tap X Y | F down X Y | F up X Y | F tilt AX | F background |
+//   F foreground | F screenshot FILE | F quit
+// F is a frame number counted from 0. Any other line is an error naming it.
+ScriptParse parseInputScript(const std::string& text);

@@ -1,0 +1,19 @@
+#include "app/QuickRace.h"
+
+#include "core/Configuracion.h"
+#include "core/GameApplication.h"
+#include "engine/SceneManager.h"
+#include "race/TolvoScene.h"
+
+void startQuickRace(GameApplication& game, int course, int difficulty, bool kids, int coin) {
+    Configuracion* configuracion = game.getConfiguracion();
+    configuracion->escenario = course;
+    configuracion->dificultad = difficulty;
+    configuracion->modoKids = kids;
+    configuracion->moneda = coin;
+    // The level selection notes itself before it hands over to the race.
+    configuracion->pantallaAnterior = Configuracion::PANTALLA_SELECCION;
+    SceneManager* scenes = SceneManager::instance();
+    scenes->replaceScene(TolvoScene::scene(configuracion));
+    scenes->applyPendingScene();
+}

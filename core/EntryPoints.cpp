@@ -1,0 +1,131 @@
+// The library's entry points for the phone host: JNI_OnLoad, the renderer's
+// native-init entry, and the calls through which the host renderer drives
+// frames, input and the lifecycle.
+
+#include <jni.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "core/GameApplication.h"
+#include "engine/Engine.h"
+#include "engine/JniGlue.h"
+#include "engine/SceneManager.h"
+#include "engine/View.h"
+
+namespace {
+
+// Built on the first native-init (unless the process already has an
+// engine) and kept until the process ends.
+Engine* g_motor = nullptr;
+
+Engine* motor() {
+    return g_motor ? g_motor : Engine::instance();
+}
+
+// A Java system property, or "" when it is not set (or Java says no).
+std::string propiedadJava(JNIEnv* env, const char* nombre) {
+    if (env == nullptr) return std::string();
+    std::string valor;
+    jclass sistema = env->FindClass("java/lang/System");
+    jmethodID leer = sistema ? env->GetStaticMethodID(sistema, "getProperty",
+                                                      "(Ljava/lang/String;)Ljava/lang/String;")
+                             : nullptr;
+    if (leer != nullptr) {
+        jstring clave = env->NewStringUTF(nombre);
+        jstring resultado = static_cast<jstring>(env->CallStaticObjectMethod(sistema, leer, clave));
+        if (!env->ExceptionCheck() && resultado != nullptr) {
+            if (const char* texto = env->GetStringUTFChars(resultado, nullptr)) {
+                valor = texto;
+                env->ReleaseStringUTFChars(resultado, texto);
+            }
+        }
+        if (resultado) env->DeleteLocalRef(resultado);
+        if (clave) env->DeleteLocalRef(clave);
+    }
+    if (env->ExceptionCheck()) env->ExceptionClear();
+    if (sistema) env->DeleteLocalRef(sistema);
+    return valor;
+}
+
+// A folder from the property, else the environment variable, else the default.
+std::string carpeta(JNIEnv* env, const char* propiedad, const char* variable,
+                    const char* porDefecto) {
+    std::string valor = propiedadJava(env, propiedad);
+    if (valor.empty()) {
+        const char* entorno = std::getenv(variable);
+        if (entorno != nullptr) valor = entorno;
+    }
+    return valor.empty() ? std::string(porDefecto) : valor;
+}
+
+void crearMotor(JNIEnv* env, int ancho, int alto) {
+    if (motor() != nullptr) return;
+    EngineOptions opciones;
+    opciones.headless = true;  // the host owns the surface; no window of our own
+    opciones.windowWidth = ancho;
+    opciones.windowHeight = alto;
+    opciones.assetDir = carpeta(env, "tolvo.assets", "TOLVO_ASSETS", "assets");
+    opciones.dataDir = carpeta(env, "tolvo.data", "TOLVO_DATA", "");
+    g_motor = new Engine(opciones);
+}
+
+}  // namespace
+
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+    JniGlue::setJavaVM(vm);
+    return JNI_VERSION_1_4;
+}
+
+extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeInit(JNIEnv* env,
+                                                                                 jobject /*thiz*/,
+                                                                                 jint w, jint h) {
+    crearMotor(env, w, h);
+    SceneManager* escenas = SceneManager::instance();
+    if (!escenas->hasView()) {
+        View::shared()->setFrameSize(static_cast<float>(w), static_cast<float>(h));
+        GameApplication* aplicacion = new GameApplication();
+        aplicacion->run();
+    } else {
+        // The surface was re-created: give the engine its drawing state back
+        // (primitives, cached state, shaders, textures, the foreground
+        // notification, default values) and touch nothing of the game's.
+        escenas->restoreGraphicsState();
+    }
+}
+
+extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeRender(JNIEnv*,
+                                                                                   jobject) {
+    if (Engine* m = motor()) m->stepFrame();
+}
+
+extern "C" JNIEXPORT void JNICALL
+Java_org_tolvo_engine_TolvoRenderer_nativeTouchesBegin(JNIEnv*, jobject, jfloat x, jfloat y) {
+    if (Engine* m = motor()) m->touchBegan(Point(x, y));
+}
+
+extern "C" JNIEXPORT void JNICALL
+Java_org_tolvo_engine_TolvoRenderer_nativeTouchesEnd(JNIEnv*, jobject, jfloat x, jfloat y) {
+    if (Engine* m = motor()) m->touchEnded(Point(x, y));
+}
+
+extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeAccelerometer(
+    JNIEnv*, jobject, jfloat x, jfloat y, jfloat z) {
+    Engine* m = motor();
+    if (m == nullptr) return;
+    Acceleration lectura;
+    lectura.x = x;
+    lectura.y = y;
+    lectura.z = z;
+    m->tilt(lectura);
+}
+
+extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeOnPause(JNIEnv*,
+                                                                                    jobject) {
+    if (Engine* m = motor()) m->enterBackground();
+}
+
+extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeOnResume(JNIEnv*,
+                                                                                     jobject) {
+    if (Engine* m = motor()) m->enterForeground();
+}

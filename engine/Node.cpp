@@ -1,0 +1,142 @@
+#include "Node.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "Renderer.h"
+
+namespace {
+std::atomic<long> gLiveNodes{0};
+}
+
+Node::Node() { ++gLiveNodes; }
+
+Node::~Node() {
+    // Children go first, each told that its parent is already leaving so it
+    // does not try to detach itself.
+    std::vector<Child> children;
+    children.swap(children_);
+    for (Child& child : children) {
+        child.node->parent_ = nullptr;
+    }
+    children.clear();
+    if (parent_ != nullptr) {
+        parent_->releaseChild(this);
+    }
+    --gLiveNodes;
+}
+
+long Node::liveCount() { return gLiveNodes.load(); }
+
+void Node::addChild(Node* child) {
+    if (child != nullptr) {
+        addChild(child, child->zOrder_);
+    }
+}
+
+void Node::addChild(Node* child, int zOrder) {
+    if (child == nullptr || child == this) {
+        return;
+    }
+    if (child->parent_ != nullptr) {
+        child->parent_->removeChild(child, false);
+    }
+    child->parent_ = this;
+    child->zOrder_ = zOrder;
+    // After every child of the same or lower z: equal z keeps order of addition.
+    auto at = std::upper_bound(children_.begin(), children_.end(), zOrder,
+                               [](int z, const Child& c) { return z < c.zOrder; });
+    children_.insert(at, Child{std::unique_ptr<Node>(child), zOrder, nextOrder_++});
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [child](const Child& c) { return c.node.get() == child; });
+    if (it == children_.end()) {
+        return;
+    }
+    std::unique_ptr<Node> owned = std::move(it->node);
+    children_.erase(it);
+    owned->parent_ = nullptr;
+    if (!cleanup) {
+        owned.release();
+    }
+    // With cleanup, owned deletes the child here.
+}
+
+void Node::releaseChild(Node* child) {
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [child](const Child& c) { return c.node.get() == child; });
+    if (it != children_.end()) {
+        it->node.release();
+        children_.erase(it);
+    }
+}
+
+void Node::removeAllChildren() {
+    std::vector<Child> children;
+    children.swap(children_);
+    for (Child& child : children) {
+        child.node->parent_ = nullptr;
+    }
+}
+
+std::vector<Node*> Node::getChildren() const {
+    std::vector<Node*> nodes;
+    nodes.reserve(children_.size());
+    for (const Child& child : children_) {
+        nodes.push_back(child.node.get());
+    }
+    return nodes;
+}
+
+void Node::setPosition(float x, float y) { position_ = Point(x, y); }
+
+void Node::setRotation(float degreesClockwise) { rotation_ = degreesClockwise; }
+
+void Node::setScale(float scale) { scale_ = scale; }
+
+Affine Node::nodeToParentTransform() const {
+    const Size content = getContentSize();
+    const Affine anchorShift =
+        Affine::translation(-anchor_.x * content.width, -anchor_.y * content.height);
+    return Affine::translation(position_.x, position_.y) * Affine::rotationClockwise(rotation_) *
+           Affine::scaling(scale_) * anchorShift;
+}
+
+Affine Node::nodeToWorldTransform() const {
+    Affine t = nodeToParentTransform();
+    for (const Node* p = parent_; p != nullptr; p = p->parent_) {
+        t = p->nodeToParentTransform() * t;
+    }
+    return t;
+}
+
+bool Node::isVisibleInTree() const {
+    for (const Node* n = this; n != nullptr; n = n->parent_) {
+        if (!n->visible_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Node::visit(Renderer& renderer, const Affine& parentToWorld) {
+    if (!visible_) {
+        return;
+    }
+    const Affine world = parentToWorld * nodeToParentTransform();
+    std::size_t i = 0;
+    for (; i < children_.size() && children_[i].zOrder < 0; ++i) {
+        children_[i].node->visit(renderer, world);
+    }
+    draw(renderer, world);
+    for (; i < children_.size(); ++i) {
+        children_[i].node->visit(renderer, world);
+    }
+    drawAfterChildren(renderer, world);
+}
+
+void Node::draw(Renderer&, const Affine&) {}
+
+void Node::drawAfterChildren(Renderer&, const Affine&) {}

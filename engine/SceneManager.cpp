@@ -1,0 +1,145 @@
+#include "SceneManager.h"
+
+#include <utility>
+
+#include "Affine.h"
+#include "Layer.h"
+#include "Scene.h"
+
+namespace {
+SceneManager* gSceneManager = nullptr;
+
+void gatherLayers(Node* node, std::vector<Layer*>& out) {
+    if (Layer* layer = dynamic_cast<Layer*>(node)) {
+        out.push_back(layer);
+    }
+    for (Node* child : node->getChildren()) {
+        gatherLayers(child, out);
+    }
+}
+}  // namespace
+
+SceneManager* SceneManager::instance() { return gSceneManager; }
+
+SceneManager::SceneManager() { gSceneManager = this; }
+
+SceneManager::~SceneManager() {
+    purge();
+    if (gSceneManager == this) {
+        gSceneManager = nullptr;
+    }
+}
+
+void SceneManager::purge() {
+    pending_.reset();
+    running_.reset();
+}
+
+void SceneManager::runWithScene(Scene* scene) {
+    if (scene == nullptr) {
+        return;
+    }
+    if (running_ || dispatchDepth_ > 0) {
+        replaceScene(scene);
+        return;
+    }
+    running_.reset(scene);
+    if (sceneChanged_) {
+        sceneChanged_(getRunningLayer());
+    }
+}
+
+void SceneManager::replaceScene(Scene* scene) {
+    if (scene == nullptr || scene == pending_.get()) {
+        return;
+    }
+    // A newer request wins; the scene asked for before it never ran.
+    pending_.reset(scene);
+}
+
+void SceneManager::applyPendingScene() {
+    if (!pending_ || dispatchDepth_ > 0) {
+        return;
+    }
+    std::unique_ptr<Scene> old = std::move(running_);
+    running_ = std::move(pending_);
+    old.reset();
+    if (sceneChanged_) {
+        sceneChanged_(getRunningLayer());
+    }
+}
+
+Layer* SceneManager::getRunningLayer() const {
+    if (!running_) {
+        return nullptr;
+    }
+    for (Node* child : running_->getChildren()) {
+        if (Layer* layer = dynamic_cast<Layer*>(child)) {
+            return layer;
+        }
+    }
+    return nullptr;
+}
+
+Point SceneManager::convertToWorld(const Point& viewPoint) const {
+    return Point(viewPoint.x, winSize_.height - viewPoint.y);
+}
+
+Point SceneManager::convertToView(const Point& worldPoint) const {
+    return Point(worldPoint.x, winSize_.height - worldPoint.y);
+}
+
+void SceneManager::restoreGraphicsState() { ++restoreCount_; }
+
+std::vector<Layer*> SceneManager::collectLayers() const {
+    std::vector<Layer*> layers;
+    if (running_) {
+        gatherLayers(running_.get(), layers);
+    }
+    return layers;
+}
+
+template <typename Wanted, typename Call>
+void SceneManager::forEachLayer(Wanted wanted, Call call) {
+    // Collect first, then call: a handler may build, hide or disable layers,
+    // or ask for another scene, without disturbing this pass.
+    std::vector<std::pair<Layer*, std::uint64_t>> targets;
+    for (Layer* layer : collectLayers()) {
+        if (wanted(*layer)) {
+            targets.emplace_back(layer, layer->serial());
+        }
+    }
+    ++dispatchDepth_;
+    for (auto& [layer, serial] : targets) {
+        if (Layer::isAlive(layer, serial) && wanted(*layer)) {
+            call(*layer);
+        }
+    }
+    --dispatchDepth_;
+}
+
+void SceneManager::dispatchTouchesBegan(const std::vector<Touch>& touches) {
+    forEachLayer([](const Layer& l) { return l.isTouchEnabled(); },
+                 [&](Layer& l) { l.touchesBegan(touches); });
+}
+
+void SceneManager::dispatchTouchesEnded(const std::vector<Touch>& touches) {
+    forEachLayer([](const Layer& l) { return l.isTouchEnabled(); },
+                 [&](Layer& l) { l.touchesEnded(touches); });
+}
+
+void SceneManager::dispatchAcceleration(const Acceleration& reading) {
+    forEachLayer([](const Layer& l) { return l.isAccelerometerEnabled(); },
+                 [&](Layer& l) { l.accelerated(reading); });
+}
+
+void SceneManager::update(float dt) {
+    forEachLayer([](const Layer& l) { return l.isUpdateScheduled(); },
+                 [&](Layer& l) { l.update(dt); });
+}
+
+void SceneManager::draw(Renderer& renderer) {
+    if (running_) {
+        running_->visit(renderer, Affine::identity());
+    }
+}

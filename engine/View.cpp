@@ -1,0 +1,6 @@
+#include "View.h"
+
+View* View::shared() {
+    static View view;
+    return &view;
+}

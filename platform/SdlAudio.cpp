@@ -1,0 +1,109 @@
+#include "platform/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace {
+constexpr int kChannels = 16;
+}
+
+std::unique_ptr<SdlAudio> SdlAudio::open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlAudio>(new SdlAudio());
+}
+
+SdlAudio::SdlAudio() : channelIds_(kChannels, 0) { Mix_AllocateChannels(kChannels); }
+
+SdlAudio::~SdlAudio() {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (music_ != nullptr) {
+        Mix_FreeMusic(music_);
+    }
+    for (auto& entry : chunks_) {
+        Mix_FreeChunk(entry.second);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudio::chunk(const std::string& path) {
+    auto it = chunks_.find(path);
+    if (it != chunks_.end()) {
+        return it->second;
+    }
+    Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
+    if (loaded == nullptr) {
+        lastError_ = Mix_GetError();
+        return nullptr;
+    }
+    chunks_.emplace(path, loaded);
+    return loaded;
+}
+
+bool SdlAudio::preload(const std::string& path) { return chunk(path) != nullptr; }
+
+void SdlAudio::play(unsigned id, const std::string& path, bool loop) {
+    Mix_Chunk* c = chunk(path);
+    if (c == nullptr) {
+        return;
+    }
+    const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    if (channel >= 0 && channel < kChannels) {
+        channelIds_[channel] = id;
+    }
+}
+
+void SdlAudio::stop(unsigned id) {
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (channelIds_[channel] == id) {
+            channelIds_[channel] = 0;
+            if (Mix_Playing(channel)) {
+                Mix_HaltChannel(channel);
+            }
+        }
+    }
+}
+
+void SdlAudio::stopAll() {
+    Mix_HaltChannel(-1);
+    channelIds_.assign(kChannels, 0);
+}
+
+bool SdlAudio::loadMusic(const std::string& path) {
+    if (music_ != nullptr && musicPath_ == path) {
+        return true;
+    }
+    Mix_Music* loaded = Mix_LoadMUS(path.c_str());
+    if (loaded == nullptr) {
+        lastError_ = Mix_GetError();
+        return false;
+    }
+    Mix_HaltMusic();
+    if (music_ != nullptr) {
+        Mix_FreeMusic(music_);
+    }
+    music_ = loaded;
+    musicPath_ = path;
+    return true;
+}
+
+void SdlAudio::playMusic(const std::string& path, bool loop) {
+    if (!loadMusic(path)) {
+        return;
+    }
+    Mix_PlayMusic(music_, loop ? -1 : 1);
+}
+
+void SdlAudio::pauseMusic() { Mix_PauseMusic(); }
+
+void SdlAudio::resumeMusic() { Mix_ResumeMusic(); }

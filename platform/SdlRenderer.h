@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+typedef struct _TTF_Font TTF_Font;
+
+struct SdlRendererOptions {
+    bool headless = false;  // no window: draw into an offscreen surface
+    int width = 0;          // points; 0 = fit the display (1024 x 768 headless)
+    int height = 0;
+    bool fullscreen = false;
+    std::string title = "Tolvo";
+};
+
+// The SDL2 drawing backend. In a window it uses an accelerated renderer where
+// one exists (software otherwise) with a logical size, so the game keeps the
+// size in points it started with and is letterboxed when the window changes.
+// Headless it draws with the software renderer into an offscreen surface.
+// Constructing it ends the program with one line if no display can be used.
+class SdlRenderer : public Renderer {
+public:
+    explicit SdlRenderer(const SdlRendererOptions& options);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    std::shared_ptr<Texture> loadImage(const std::string& path) override;
+    std::shared_ptr<Texture> renderText(const std::string& fontPath, int pointSize,
+                                        const std::string& text) override;
+    void drawTexture(const Texture& texture, const Affine& world, Size content,
+                     Color tint) override;
+    void fillRect(const Affine& world, Size size, Color color) override;
+    void beginFrame() override;
+    void endFrame() override;
+    bool saveScreenshot(const std::string& path) override;
+    std::string lastError() const override { return lastError_; }
+    Size outputSize() const override;
+
+    // Keeps a copy of the next frame before it is shown, for saveScreenshot
+    // (a window's back buffer is undefined after presenting).
+    void captureNextFrame() { captureNext_ = true; }
+    bool hasVsync() const { return vsync_; }
+    bool isHeadless() const { return window_ == nullptr; }
+    SDL_Window* window() const { return window_; }
+    void toggleFullscreen();
+
+private:
+    void openWindow(const SdlRendererOptions& options);
+    void openOffscreen(const SdlRendererOptions& options);
+    SDL_Surface* readFrame();
+    TTF_Font* font(const std::string& path, int pointSize);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* offscreen_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* captured_ = nullptr;
+    int width_ = 1024;
+    int height_ = 768;
+    bool vsync_ = false;
+    bool captureNext_ = false;
+    std::string lastError_;
+    std::shared_ptr<int> alive_;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Texture.h"
+
+struct SDL_Texture;
+
+// A texture owned by an SdlRenderer. It frees its SDL texture only while the
+// renderer is still alive (a node may outlive the renderer at shutdown).
+class SdlTexture : public Texture {
+public:
+    SdlTexture(SDL_Texture* texture, int width, int height, std::weak_ptr<void> rendererAlive);
+    ~SdlTexture() override;
+    SdlTexture(const SdlTexture&) = delete;
+    SdlTexture& operator=(const SdlTexture&) = delete;
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    // May be null for an empty text.
+    SDL_Texture* sdl() const { return texture_; }
+
+private:
+    SDL_Texture* texture_;
+    int width_;
+    int height_;
+    std::weak_ptr<void> rendererAlive_;
+};

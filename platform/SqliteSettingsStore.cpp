@@ -1,0 +1,286 @@
+#include "platform/SqliteSettingsStore.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+const char* const kFileName = "tolvo.db";
+const size_t kListedIgnored = 8;
+
+// Runs a statement without results; returns the SQLite status.
+int execute(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+struct Statement {
+    sqlite3_stmt* stmt = nullptr;
+    int status = SQLITE_OK;
+    Statement(sqlite3* db, const char* sql) { status = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); }
+    ~Statement() { sqlite3_finalize(stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+};
+
+}  // namespace
+
+SqliteSettingsStore::SqliteSettingsStore(const std::string& dataDir) : dataDir_(dataDir) {
+    registerInstance(this);
+    open();
+}
+
+SqliteSettingsStore::~SqliteSettingsStore() {
+    writePending();
+    closeDb();
+    unregisterInstance(this);
+}
+
+void SqliteSettingsStore::open() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path dir(dataDir_.empty() ? std::string(".") : dataDir_);
+    fs::create_directories(dir, ec);
+    if (!fs::is_directory(dir)) {
+        usable_ = false;
+        error_ = "cannot create the data folder " + dir.string() + ": " +
+                 (ec ? ec.message() : std::string("not a folder"));
+        return;
+    }
+    path_ = (dir / kFileName).string();
+
+    // Opening never writes; the file is only written once it has been read
+    // back whole.
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK) {
+        const std::string problem = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        closeDb();
+        error_ = "cannot open the save file " + path_ + " (" + problem + ")";
+        std::fprintf(stderr, "tolvo: %s; records start empty and the file is left as it is\n",
+                     error_.c_str());
+        return;
+    }
+    sqlite3_busy_timeout(db_, 250);
+
+    std::string problem;
+    if (!verify(problem) || !loadAll(problem)) {
+        closeDb();
+        values_.clear();
+        error_ = "cannot read the save file " + path_ + " (" + problem + ")";
+        std::fprintf(stderr, "tolvo: %s; records start empty and the file is left as it is\n",
+                     error_.c_str());
+        return;
+    }
+    execute(db_, "PRAGMA journal_mode=DELETE");
+    execute(db_, "PRAGMA synchronous=FULL");
+}
+
+bool SqliteSettingsStore::verify(std::string& problem) {
+    Statement check(db_, "PRAGMA quick_check");
+    if (check.status != SQLITE_OK) {
+        problem = sqlite3_errmsg(db_);
+        return false;
+    }
+    int status = sqlite3_step(check.stmt);
+    if (status != SQLITE_ROW) {
+        problem = sqlite3_errmsg(db_);
+        return false;
+    }
+    const unsigned char* verdict = sqlite3_column_text(check.stmt, 0);
+    if (verdict == nullptr || std::string(reinterpret_cast<const char*>(verdict)) != "ok") {
+        problem = "damaged: ";
+        problem += verdict ? reinterpret_cast<const char*>(verdict) : "unknown";
+        return false;
+    }
+    return true;
+}
+
+bool SqliteSettingsStore::loadAll(std::string& problem) {
+    bool hasTable = false;
+    {
+        Statement find(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+        if (find.status != SQLITE_OK) {
+            problem = sqlite3_errmsg(db_);
+            return false;
+        }
+        sqlite3_bind_text(find.stmt, 1, "settings", -1, SQLITE_STATIC);
+        const int status = sqlite3_step(find.stmt);
+        if (status != SQLITE_ROW && status != SQLITE_DONE) {
+            problem = sqlite3_errmsg(db_);
+            return false;
+        }
+        hasTable = status == SQLITE_ROW;
+    }
+    if (!hasTable) {
+        // A new file, or one the folder does not let us change: the first
+        // write that fails says so.
+        execute(db_, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)");
+        return true;
+    }
+
+    Statement select(db_, "SELECT key, value FROM settings");
+    if (select.status != SQLITE_OK) {
+        problem = sqlite3_errmsg(db_);
+        return false;
+    }
+    int status;
+    while ((status = sqlite3_step(select.stmt)) == SQLITE_ROW) {
+        const unsigned char* keyText = sqlite3_column_text(select.stmt, 0);
+        if (keyText == nullptr) continue;
+        const std::string key(reinterpret_cast<const char*>(keyText),
+                              static_cast<size_t>(sqlite3_column_bytes(select.stmt, 0)));
+        Value value;
+        switch (sqlite3_column_type(select.stmt, 1)) {
+            case SQLITE_INTEGER:
+                value.kind = Value::Integer;
+                value.integer = sqlite3_column_int64(select.stmt, 1);
+                break;
+            case SQLITE_TEXT: {
+                value.kind = Value::Text;
+                const unsigned char* text = sqlite3_column_text(select.stmt, 1);
+                const int bytes = sqlite3_column_bytes(select.stmt, 1);
+                if (text != nullptr)
+                    value.text.assign(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes));
+                break;
+            }
+            default:
+                value.kind = Value::Other;
+                break;
+        }
+        values_[key] = value;
+    }
+    if (status != SQLITE_DONE) {
+        problem = sqlite3_errmsg(db_);
+        return false;
+    }
+    return true;
+}
+
+std::string SqliteSettingsStore::getStringForKey(const std::string& key,
+                                                 const std::string& defaultValue) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    if (it->second.kind != Value::Text) {
+        note(key, "not a text");
+        return defaultValue;
+    }
+    return it->second.text;
+}
+
+void SqliteSettingsStore::setStringForKey(const std::string& key, const std::string& value) {
+    Value stored;
+    stored.kind = Value::Text;
+    stored.text = value;
+    values_[key] = stored;
+    pending_[key] = stored;
+}
+
+int SqliteSettingsStore::getIntegerForKey(const std::string& key, int defaultValue) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const Value& value = it->second;
+    if (value.kind != Value::Integer) {
+        note(key, "not an integer");
+        return defaultValue;
+    }
+    if (value.integer < INT_MIN || value.integer > INT_MAX) {
+        note(key, "integer out of range");
+        return defaultValue;
+    }
+    return static_cast<int>(value.integer);
+}
+
+void SqliteSettingsStore::setIntegerForKey(const std::string& key, int value) {
+    Value stored;
+    stored.kind = Value::Integer;
+    stored.integer = value;
+    values_[key] = stored;
+    pending_[key] = stored;
+}
+
+bool SqliteSettingsStore::flush() {
+    if (batchDepth_ > 0) return true;  // written at commitBatch
+    return writePending();
+}
+
+void SqliteSettingsStore::beginBatch() {
+    ++batchDepth_;
+}
+
+bool SqliteSettingsStore::commitBatch() {
+    if (batchDepth_ > 0) --batchDepth_;
+    if (batchDepth_ > 0) return true;
+    return writePending();
+}
+
+bool SqliteSettingsStore::writePending() {
+    if (pending_.empty()) return true;
+    if (db_ == nullptr) return false;  // memory only: said so when opening
+
+    bool ok = execute(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
+    if (ok) {
+        Statement insert(db_, "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)");
+        ok = insert.status == SQLITE_OK;
+        for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
+            sqlite3_reset(insert.stmt);
+            sqlite3_clear_bindings(insert.stmt);
+            sqlite3_bind_text(insert.stmt, 1, it->first.data(), static_cast<int>(it->first.size()),
+                              SQLITE_TRANSIENT);
+            if (it->second.kind == Value::Integer)
+                sqlite3_bind_int64(insert.stmt, 2, it->second.integer);
+            else
+                sqlite3_bind_text(insert.stmt, 2, it->second.text.data(),
+                                  static_cast<int>(it->second.text.size()), SQLITE_TRANSIENT);
+            ok = sqlite3_step(insert.stmt) == SQLITE_DONE;
+        }
+    }
+    if (ok) ok = execute(db_, "COMMIT") == SQLITE_OK;
+    if (!ok) {
+        const std::string problem = sqlite3_errmsg(db_);
+        if (!sqlite3_get_autocommit(db_)) execute(db_, "ROLLBACK");
+        if (!writeFailureReported_) {
+            writeFailureReported_ = true;
+            std::fprintf(stderr,
+                         "tolvo: cannot write the save file %s (%s); new records are kept for "
+                         "this session only\n",
+                         path_.c_str(), problem.c_str());
+        }
+        return false;
+    }
+    pending_.clear();
+    return true;
+}
+
+void SqliteSettingsStore::closeDb() {
+    if (db_ != nullptr) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+void SqliteSettingsStore::note(const std::string& key, const std::string& reason) {
+    const std::string entry = key + " (" + reason + ")";
+    if (noted_.insert(entry).second) ignored_.push_back(entry);
+}
+
+void SqliteSettingsStore::noteIgnored(const std::string& key, const std::string& reason) {
+    note(key, reason);
+}
+
+void SqliteSettingsStore::reportIgnored() {
+    if (ignored_.empty()) return;
+    std::string list;
+    for (size_t i = 0; i < ignored_.size() && i < kListedIgnored; ++i) {
+        if (i > 0) list += ", ";
+        list += ignored_[i];
+    }
+    if (ignored_.size() > kListedIgnored) {
+        char more[48];
+        std::snprintf(more, sizeof more, " and %zu more", ignored_.size() - kListedIgnored);
+        list += more;
+    }
+    std::fprintf(stderr, "tolvo: save file %s: ignored or repaired %zu stored values it could not trust: %s\n",
+                 path_.c_str(), ignored_.size(), list.c_str());
+    ignored_.clear();
+}

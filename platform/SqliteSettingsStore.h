@@ -1,0 +1,83 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/SettingsStore.h"
+
+struct sqlite3;
+
+// The persisted key/value store on SQLite: one table in <dataDir>/tolvo.db.
+//
+// Every value lives in memory as well; gets are answered from memory and
+// sets are written to the file when flush() (or commitBatch()) runs, in one
+// transaction with a rollback journal and synchronous=FULL, so a flush that
+// returns true is on disk and a crash leaves either all or none of it.
+//
+// Failures never take data away:
+//  - a data folder that cannot be created: usable() is false and error()
+//    holds one line naming the folder; the store prints nothing and works in
+//    memory only. The caller decides whether to go on.
+//  - a store file that cannot be opened or read (not a database, damaged,
+//    unreadable): the file is left exactly as it is, the store starts empty
+//    in memory and says so in one line on stderr. usable() stays true.
+//  - a write that fails (read-only or full folder): the values stay in
+//    memory for the session and are retried at the next flush; stderr says
+//    so once.
+//  - stored values the game cannot trust: the game notes them with
+//    noteIgnored() while it loads and the store reports them together in
+//    one line on stderr at reportIgnored().
+class SqliteSettingsStore : public SettingsStore {
+public:
+    explicit SqliteSettingsStore(const std::string& dataDir);
+    ~SqliteSettingsStore() override;
+    SqliteSettingsStore(const SqliteSettingsStore&) = delete;
+    SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
+
+    std::string getStringForKey(const std::string& key,
+                                const std::string& defaultValue = "") override;
+    void setStringForKey(const std::string& key, const std::string& value) override;
+    int getIntegerForKey(const std::string& key, int defaultValue = 0) override;
+    void setIntegerForKey(const std::string& key, int value) override;
+    bool flush() override;
+    void beginBatch() override;
+    bool commitBatch() override;
+    void noteIgnored(const std::string& key, const std::string& reason) override;
+    void reportIgnored() override;
+
+    // False only when the data folder could not be created.
+    bool usable() const { return usable_; }
+    // One line describing why the store is not backed by its file ("" when it is).
+    const std::string& error() const { return error_; }
+    // True when values are read from and written to the file.
+    bool persistent() const { return db_ != nullptr; }
+    const std::string& path() const { return path_; }
+
+private:
+    struct Value {
+        enum Kind { Integer, Text, Other } kind = Other;
+        long long integer = 0;
+        std::string text;
+    };
+
+    void open();
+    bool verify(std::string& problem);
+    bool loadAll(std::string& problem);
+    bool writePending();
+    void closeDb();
+    void note(const std::string& key, const std::string& reason);
+
+    sqlite3* db_ = nullptr;
+    std::string dataDir_;
+    std::string path_;
+    std::string error_;
+    bool usable_ = true;
+    bool writeFailureReported_ = false;
+    int batchDepth_ = 0;
+    std::map<std::string, Value> values_;
+    std::map<std::string, Value> pending_;
+    std::vector<std::string> ignored_;
+    std::set<std::string> noted_;
+};

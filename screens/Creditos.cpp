@@ -1,0 +1,58 @@
+#include "screens/Creditos.h"
+
+#include "core/AndUtil.h"
+#include "core/Configuracion.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "screens/UtilPantalla.h"
+
+Scene* Creditos::scene(Configuracion* configuracion) {
+    Scene* escena = Scene::create();
+    escena->addChild(new Creditos(configuracion));
+    return escena;
+}
+
+Creditos::Creditos(Configuracion* config) : configuracion(config) {
+    configuracion->puenteHost->enviarEvento("Usabilidad", "AccesoPantallas", "Creditos", 0);
+    setTouchEnabled(true);
+
+    Configuracion* c = configuracion;
+    const float e = c->escala;
+    using U = UtilPantalla;
+    spriteFondo = U::anadirFondo(this, c);
+    spritePanel = U::anadirSprite(this, "PX-KT-GPanel_About.png", e,
+                                  Point(c->anchoPantalla * 0.5f, c->altoPantalla * 0.5f));
+    rectVolver = U::rectEsquinaIzquierda(c, U::tamanoImagen("PX-KT-IVolver.png"));
+    spriteVolver = U::anadirSprite(this, "PX-KT-IVolver.png", e, U::centro(rectVolver));
+}
+
+bool Creditos::enCuadro(const Point& p, float margenDerecho) const {
+    const float e = configuracion->escala;
+    const float derecha = configuracion->anchoPantalla - margenDerecho * e;
+    return derecha - 192 * e < p.x && p.x < derecha && 10 * e < p.y && p.y < 10 * e + 192 * e;
+}
+
+bool Creditos::enCuadroSonido(const Point& p) const { return enCuadro(p, 250); }
+
+bool Creditos::enCuadroMusica(const Point& p) const { return enCuadro(p, 10); }
+
+void Creditos::touchesEnded(const std::vector<Touch>& toques) {
+    if (toques.empty() || !isTouchEnabled()) {
+        return;
+    }
+    const Point p = UtilPantalla::puntoMundo(toques);
+    if (rectVolver.containsPoint(p)) {
+        setTouchEnabled(false);
+        UtilPantalla::clic(configuracion);
+        if (!UtilPantalla::volverPantallaAnterior(configuracion, Configuracion::PANTALLA_CREDITOS)) {
+            // Nowhere to go back to: keep the screen usable.
+            setTouchEnabled(true);
+        }
+    }
+    if (enCuadroSonido(p)) {
+        UtilPantalla::cambiarSonido(configuracion, nullptr, nullptr);
+    }
+    if (enCuadroMusica(p)) {
+        UtilPantalla::cambiarMusica(configuracion, nullptr, nullptr);
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Layer.h"
+
+class ColorLayer;
+class Configuracion;
+class Scene;
+class Sprite;
+
+// The first screen of every run: two images on white, one after the other.
+// Building it fixes the design size from the first image and fits the design
+// area to the window; switching to the second image preloads the effects; a
+// little over four seconds in, it hands over to the main menu.
+class Intro : public Layer {
+public:
+    static Scene* scene(Configuracion* configuracion);
+
+    explicit Intro(Configuracion* configuracion);
+
+    void update(float dt) override;
+
+    // The engine clock in whole seconds (integer division), as a float.
+    static float segundosReloj();
+
+    Configuracion* configuracion = nullptr;
+    float segundosInicio = 0.0f;
+    float segundosActual = 0.0f;
+    bool primeraImagen = true;
+    ColorLayer* capaFondo = nullptr;
+    Sprite* spriteIntro1 = nullptr;
+    Sprite* spriteIntro2 = nullptr;
+
+private:
+    void precargarEfectos();
+};

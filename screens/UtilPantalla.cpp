@@ -1,0 +1,141 @@
+#include "screens/UtilPantalla.h"
+
+#include <memory>
+
+#include "core/Configuracion.h"
+#include "engine/Node.h"
+#include "engine/SceneManager.h"
+#include "engine/SoundEngine.h"
+#include "engine/Sprite.h"
+#include "engine/TextLabel.h"
+#include "engine/Texture.h"
+#include "engine/TextureCache.h"
+#include "screens/BestScores.h"
+#include "screens/MenuPrincipal.h"
+#include "screens/SelEscenario.h"
+
+Size UtilPantalla::tamanoImagen(const std::string& archivo) {
+    std::shared_ptr<Texture> textura = TextureCache::instance()->get(archivo);
+    return Size(static_cast<float>(textura->width()), static_cast<float>(textura->height()));
+}
+
+Sprite* UtilPantalla::anadirSprite(Node* padre, const std::string& archivo, float escala,
+                                   const Point& centro, bool visible) {
+    Sprite* sprite = Sprite::create(archivo);
+    sprite->setScale(escala);
+    sprite->setPosition(centro);
+    sprite->setVisible(visible);
+    padre->addChild(sprite);
+    return sprite;
+}
+
+Sprite* UtilPantalla::anadirFondo(Node* padre, const Configuracion* configuracion) {
+    const Point centro(configuracion->anchoPantalla * 0.5f + configuracion->recorteX,
+                       configuracion->altoPantalla * 0.5f + configuracion->recorteY);
+    return anadirSprite(padre, "PX-KT-GFondo_Mosaico.png", configuracion->escalaRelleno, centro);
+}
+
+TextLabel* UtilPantalla::anadirEtiqueta(Node* padre, const std::string& texto,
+                                        const std::string& fuente, int puntos,
+                                        unsigned char r, unsigned char g, unsigned char b,
+                                        const Point& centro, bool visible) {
+    TextLabel* etiqueta = TextLabel::create(texto, fuente, puntos);
+    etiqueta->setColor(r, g, b);
+    etiqueta->setPosition(centro);
+    etiqueta->setVisible(visible);
+    padre->addChild(etiqueta);
+    return etiqueta;
+}
+
+int UtilPantalla::puntosFuente(double tamanoDiseno, const Configuracion* configuracion) {
+    return static_cast<int>(tamanoDiseno * configuracion->escala * configuracion->escalaCurso);
+}
+
+Rect UtilPantalla::rectEsquinaIzquierda(const Configuracion* configuracion, const Size& imagen) {
+    const float s = configuracion->escala;
+    return Rect(0.0098f * configuracion->anchoDiseno * s, 0.0065f * configuracion->altoDiseno * s,
+                imagen.width * s, imagen.height * s);
+}
+
+Rect UtilPantalla::rectEsquinaDerecha(const Configuracion* configuracion, const Size& imagen,
+                                      float margenDiseno) {
+    const float s = configuracion->escala;
+    return Rect(configuracion->anchoPantalla -
+                    (margenDiseno * configuracion->anchoDiseno + imagen.width) * s,
+                0.0065f * configuracion->altoDiseno * s, imagen.width * s, imagen.height * s);
+}
+
+Point UtilPantalla::puntoMundo(const std::vector<Touch>& toques) {
+    return SceneManager::instance()->convertToWorld(toques.front().locationInView());
+}
+
+bool UtilPantalla::iniciarMusicaPendiente(Configuracion* configuracion) {
+    if (!configuracion->musicaPendiente) {
+        return false;
+    }
+    SoundEngine::instance()->playBackgroundMusic(MUSICA_MENU, true);
+    configuracion->musicaPendiente = false;
+    return true;
+}
+
+void UtilPantalla::clic(Configuracion* configuracion) {
+    if (configuracion->sonidoActivo) {
+        configuracion->reproducirSonido(Configuracion::SONIDO_BOTON);
+    }
+}
+
+static void mostrarIconos(Node* iconoOn, Node* iconoOff, bool encendido) {
+    if (iconoOn != nullptr) {
+        iconoOn->setVisible(encendido);
+    }
+    if (iconoOff != nullptr) {
+        iconoOff->setVisible(!encendido);
+    }
+}
+
+void UtilPantalla::cambiarSonido(Configuracion* configuracion, Node* iconoOn, Node* iconoOff) {
+    if (!configuracion->sonidoActivo) {
+        configuracion->sonidoActivo = true;
+        configuracion->reproducirSonido(Configuracion::SONIDO_BOTON);
+        mostrarIconos(iconoOn, iconoOff, true);
+    } else {
+        configuracion->sonidoActivo = false;
+        SoundEngine::instance()->stopAllEffects();
+        mostrarIconos(iconoOn, iconoOff, false);
+    }
+}
+
+void UtilPantalla::cambiarMusica(Configuracion* configuracion, Node* iconoOn, Node* iconoOff) {
+    clic(configuracion);
+    if (!configuracion->musicaActiva) {
+        configuracion->musicaActiva = true;
+        SoundEngine::instance()->resumeBackgroundMusic();
+        mostrarIconos(iconoOn, iconoOff, true);
+    } else {
+        configuracion->musicaActiva = false;
+        SoundEngine::instance()->pauseBackgroundMusic();
+        mostrarIconos(iconoOn, iconoOff, false);
+    }
+}
+
+bool UtilPantalla::volverPantallaAnterior(Configuracion* configuracion, int idPropio) {
+    Scene* destino = nullptr;
+    switch (configuracion->pantallaAnterior) {
+    case Configuracion::PANTALLA_MENU:
+        configuracion->pantallaAnterior = idPropio;
+        destino = MenuPrincipal::scene(configuracion);
+        break;
+    case Configuracion::PANTALLA_SELECCION:
+        configuracion->pantallaAnterior = idPropio;
+        destino = SelEscenario::scene(configuracion);
+        break;
+    case Configuracion::PANTALLA_BESTSCORES:
+        configuracion->pantallaAnterior = idPropio;
+        destino = BestScores::scene(configuracion);
+        break;
+    default:
+        return false;
+    }
+    SceneManager::instance()->replaceScene(destino);
+    return true;
+}

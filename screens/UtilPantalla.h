@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Point.h"
+#include "engine/Rect.h"
+#include "engine/Size.h"
+#include "engine/Touch.h"
+
+class Configuracion;
+class Node;
+class Sprite;
+class TextLabel;
+
+// Small pieces every menu screen builds from: sprites and labels placed and
+// added in one call, button rectangles, the sound and music switches, the
+// menu music and the return to the screen left last.
+class UtilPantalla {
+public:
+    static constexpr const char* FUENTE_TITULOS = "PX-KT-FChalkduster.ttf";
+    static constexpr const char* FUENTE_TEXTOS = "PX-KT-FMonaco.dfont";
+    static constexpr const char* MUSICA_MENU = "PX-KT-SPrincipal.mp3";
+
+    // Pixel size of an image file, without creating a node for it.
+    static Size tamanoImagen(const std::string& archivo);
+
+    // Creates a sprite scaled and centred as given, sets its visibility and
+    // adds it to the parent with the default z-order.
+    static Sprite* anadirSprite(Node* padre, const std::string& archivo, float escala,
+                                const Point& centro, bool visible = true);
+    // The covering background "PX-KT-GFondo_Mosaico.png".
+    static Sprite* anadirFondo(Node* padre, const Configuracion* configuracion);
+    // Creates a label in the given font, size and colour, centred and added.
+    static TextLabel* anadirEtiqueta(Node* padre, const std::string& texto,
+                                     const std::string& fuente, int puntos,
+                                     unsigned char r, unsigned char g, unsigned char b,
+                                     const Point& centro, bool visible = true);
+
+    // A font size: design size times escala times escalaCurso, computed in
+    // double precision and truncated to whole points.
+    static int puntosFuente(double tamanoDiseno, const Configuracion* configuracion);
+
+    static Point centro(const Rect& rect) { return Point(rect.getMidX(), rect.getMidY()); }
+    // The bottom-left corner button (back, exit) for an image of size (w, h).
+    static Rect rectEsquinaIzquierda(const Configuracion* configuracion, const Size& imagen);
+    // A bottom-right corner button whose right edge lies margenDiseno (a
+    // fraction of the design width) from the right of the window.
+    static Rect rectEsquinaDerecha(const Configuracion* configuracion, const Size& imagen,
+                                   float margenDiseno);
+
+    // The world location of the first touch of a set.
+    static Point puntoMundo(const std::vector<Touch>& toques);
+
+    // Starts the looping menu music if no screen has started it yet.
+    // Returns true when it started it now.
+    static bool iniciarMusicaPendiente(Configuracion* configuracion);
+    static void clic(Configuracion* configuracion);
+
+    // The sound-effects switch. Turning effects on clicks, turning them off
+    // stops every playing effect. The icons may be null.
+    static void cambiarSonido(Configuracion* configuracion, Node* iconoOn, Node* iconoOff);
+    // The music switch: clicks first (if effects are on), then pauses or
+    // resumes the menu music. The icons may be null.
+    static void cambiarMusica(Configuracion* configuracion, Node* iconoOn, Node* iconoOff);
+
+    // Stores idPropio in pantallaAnterior and replaces the running scene by
+    // the main menu, the level selection or the best scores, whichever
+    // pantallaAnterior named. Any other id leaves everything as it is and
+    // returns false.
+    static bool volverPantallaAnterior(Configuracion* configuracion, int idPropio);
+};

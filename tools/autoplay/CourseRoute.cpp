@@ -1,0 +1,34 @@
+#include "tools/autoplay/CourseRoute.h"
+
+namespace {
+
+const float kNever = -1.0e9f;
+
+CourseRoute makeRoute(std::vector<RouteLeg> legs, bool followShip = false) {
+    CourseRoute r;
+    r.legs = std::move(legs);
+    r.followShip = followShip;
+    return r;
+}
+
+const CourseRoute kRoutes[8] = {
+    // 0: left off the top floor, right off the middle one, left to the finish.
+    makeRoute({{900, 1100, 5}, {1300, 760, 5}, {440, kNever, 4}}),
+    // 1: right, left, right, left, then right along the bottom to the finish.
+    makeRoute({{1450, 1150, 5}, {900, 940, 5}, {1320, 650, 5}, {560, 420, 5}, {1486, kNever, 5}}),
+    // 2: left off the top ramp, right off the shelf, over the hump.
+    makeRoute({{940, 1150, 5}, {1360, 860, 5}, {700, kNever, 5}}),
+    makeRoute({}),
+    makeRoute({}),
+    makeRoute({}),
+    makeRoute({}, true),
+    makeRoute({}, true),
+};
+
+} // namespace
+
+const CourseRoute& CourseRoute::forCourse(int course) {
+    static const CourseRoute empty;
+    if (course < 0 || course >= 8) return empty;
+    return kRoutes[course];
+}

@@ -1,0 +1,343 @@
+// Course pictures and their thumbnails, drawn from the course tables.
+#include <cmath>
+
+#include "race/TablasCursos.h"
+#include "tools/baker/Bake.h"
+#include "tools/baker/CourseArt.h"
+#include "tools/baker/Widgets.h"
+
+namespace tc = TablasCursos;
+using course::px;
+using course::py;
+using course::Theme;
+
+namespace {
+enum class Texture { Grass, Planks, Neon, Sandstone, TombStone, Moss, Metal };
+
+struct Style {
+    Rgb top, bottom, outline, band;
+    Texture texture;
+};
+
+struct Course {
+    const char* picture;
+    const char* mini;
+    Theme theme;
+    Style style;
+};
+
+const Course kCourses[tc::NUM_CURSOS] = {
+    {"PX-KT-GEStart.png", "PX-KT-GEStart_Mini.png", Theme::Park,
+     {rgb(176, 116, 64), rgb(120, 74, 38), rgb(70, 40, 20), rgb(104, 190, 60), Texture::Grass}},
+    {"PX-KT-GEWarm-up.png", "PX-KT-GEWarm-up_Mini.png", Theme::Meadow,
+     {rgb(214, 150, 84), rgb(164, 100, 48), rgb(92, 52, 24), rgb(236, 186, 120), Texture::Planks}},
+    {"PX-KT-GEClassic.png", "PX-KT-GEClassic_Mini.png", Theme::Arcade,
+     {rgb(70, 40, 120), rgb(40, 20, 80), rgb(255, 90, 200), rgb(90, 240, 255), Texture::Neon}},
+    {"PX-KT-GEPyramid.png", "PX-KT-GEPyramid_Mini.png", Theme::Desert,
+     {rgb(240, 198, 120), rgb(200, 150, 80), rgb(120, 80, 36), rgb(255, 222, 150), Texture::Sandstone}},
+    {"PX-KT-GEOhMummy.png", "PX-KT-GEOhMummy_Mini.png", Theme::Tomb,
+     {rgb(196, 150, 90), rgb(140, 100, 56), rgb(64, 40, 20), rgb(230, 190, 110), Texture::TombStone}},
+    {"PX-KT-GEJungle.png", "PX-KT-GEJungle_Mini.png", Theme::Jungle,
+     {rgb(150, 110, 70), rgb(98, 70, 42), rgb(46, 30, 16), rgb(84, 170, 50), Texture::Moss}},
+    {"PX-KT-GEAstroR.png", "PX-KT-GEAstroR_Mini.png", Theme::Asteroids,
+     {rgb(200, 206, 218), rgb(120, 128, 146), rgb(40, 44, 60), rgb(255, 196, 40), Texture::Metal}},
+    {"PX-KT-GESpace.png", "PX-KT-GESpace_Mini.png", Theme::Space,
+     {rgb(186, 196, 214), rgb(104, 114, 138), rgb(30, 34, 52), rgb(120, 220, 255), Texture::Metal}},
+};
+
+void quadPath(cairo_t* cr, int course, int i) {
+    const float (*q)[2] = tc::plataformas[course][i];
+    cairo_new_path(cr);
+    cairo_move_to(cr, px(q[0][0]), py(q[0][1]));
+    for (int k = 1; k < 4; ++k) cairo_line_to(cr, px(q[k][0]), py(q[k][1]));
+    cairo_close_path(cr);
+}
+
+void allQuadsPath(cairo_t* cr, int course) {
+    cairo_new_path(cr);
+    for (int i = 0; i < tc::numeroPlataformas(course); ++i) {
+        const float (*q)[2] = tc::plataformas[course][i];
+        cairo_move_to(cr, px(q[0][0]), py(q[0][1]));
+        for (int k = 1; k < 4; ++k) cairo_line_to(cr, px(q[k][0]), py(q[k][1]));
+        cairo_close_path(cr);
+    }
+}
+
+// Strokes the edges of a quad that face upwards (the ground the coin rolls on).
+void upperEdges(cairo_t* cr, int course, int i) {
+    const float (*q)[2] = tc::plataformas[course][i];
+    cairo_new_path(cr);
+    for (int k = 0; k < 4; ++k) {
+        const float* a = q[k];
+        const float* b = q[(k + 1) % 4];
+        // counter-clockwise corners (y up): the outward normal is (dy, -dx)
+        double dx = b[0] - a[0], dy = b[1] - a[1];
+        double len = std::hypot(dx, dy);
+        if (len <= 0) continue;
+        double ny = -dx / len;
+        if (ny > 0.5) {
+            cairo_move_to(cr, px(a[0]), py(a[1]));
+            cairo_line_to(cr, px(b[0]), py(b[1]));
+        }
+    }
+}
+
+void texture(Canvas& c, Texture t, double x0, double y0, double x1, double y1, const Style& s) {
+    cairo_t* cr = c.cr();
+    switch (t) {
+    case Texture::Sandstone:
+    case Texture::TombStone: {
+        double bh = t == Texture::Sandstone ? 14 : 18, bw = bh * 2.2;
+        c.setColor(darker(s.bottom, 0.35), 0.7);
+        cairo_set_line_width(cr, 1.5);
+        int row = 0;
+        for (double y = std::floor(y0 / bh) * bh; y < y1; y += bh, ++row) {
+            cairo_move_to(cr, x0, y);
+            cairo_line_to(cr, x1, y);
+            double off = (row % 2) * bw / 2;
+            for (double x = std::floor(x0 / bw) * bw + off; x < x1; x += bw) {
+                cairo_move_to(cr, x, y);
+                cairo_line_to(cr, x, y + bh);
+            }
+        }
+        cairo_stroke(cr);
+        break;
+    }
+    case Texture::Planks: {
+        c.setColor(darker(s.bottom, 0.3), 0.55);
+        cairo_set_line_width(cr, 1.2);
+        for (double y = std::floor(y0 / 8) * 8; y < y1; y += 8) {
+            cairo_move_to(cr, x0, y + 4);
+            for (double x = x0; x < x1; x += 24)
+                cairo_line_to(cr, x + 24, y + 4 + 1.2 * std::sin(x * 0.05 + y));
+        }
+        cairo_stroke(cr);
+        c.setColor(darker(s.bottom, 0.45), 0.8);
+        for (double x = std::floor(x0 / 90) * 90; x < x1; x += 90) {
+            cairo_move_to(cr, x, y0);
+            cairo_line_to(cr, x, y1);
+        }
+        cairo_stroke(cr);
+        break;
+    }
+    case Texture::Metal: {
+        for (double x = std::floor(x0 / 40) * 40 + 20; x < x1; x += 40) {
+            for (double y = std::floor(y0 / 40) * 40 + 20; y < y1; y += 40) {
+                c.circle(x, y, 2.2);
+                c.setColor(darker(s.bottom, 0.4));
+                cairo_fill(cr);
+                c.circle(x - 0.6, y - 0.6, 1.0);
+                c.setColor(pal::white, 0.7);
+                cairo_fill(cr);
+            }
+        }
+        break;
+    }
+    case Texture::Moss:
+    case Texture::Grass: {
+        c.setColor(darker(s.bottom, 0.25), 0.5);
+        for (double x = std::floor(x0 / 23) * 23; x < x1; x += 23) {
+            for (double y = std::floor(y0 / 17) * 17; y < y1; y += 17) {
+                double ox = std::fmod(y * 7.3, 11.0);
+                c.circle(x + ox, y + 6, 1.8);
+                cairo_fill(cr);
+            }
+        }
+        break;
+    }
+    case Texture::Neon:
+        c.setColor(s.band, 0.12);
+        cairo_set_line_width(cr, 1);
+        for (double x = std::floor(x0 / 12) * 12; x < x1; x += 12) {
+            cairo_move_to(cr, x, y0);
+            cairo_line_to(cr, x, y1);
+        }
+        cairo_stroke(cr);
+        break;
+    }
+}
+
+void drawPlatform(Canvas& c, int course, int i, const Style& s) {
+    cairo_t* cr = c.cr();
+    quadPath(cr, course, i);
+    double x0, y0, x1, y1;
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_save(cr);
+    cairo_clip(cr);
+    c.verticalGradient(y0, y1, s.top, s.bottom);
+    cairo_paint(cr);
+    texture(c, s.texture, x0, y0, x1, y1, s);
+    // the rolling surface: a band along the upward edges
+    double band = s.texture == Texture::Neon ? 4 : 7;
+    upperEdges(cr, course, i);
+    c.setColor(s.band);
+    cairo_set_line_width(cr, band * 2);
+    cairo_stroke(cr);
+    upperEdges(cr, course, i);
+    c.setColor(lighter(s.band, 0.5), 0.8);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    // outline, kept inside the platform
+    quadPath(cr, course, i);
+    c.setColor(s.outline);
+    cairo_set_line_width(cr, s.texture == Texture::Neon ? 5 : 3.5);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// Checkered finish box with a flag, drawn under the platforms.
+void finishBox(Canvas& c, const tc::Caja& box) {
+    cairo_t* cr = c.cr();
+    double x0 = px(box.xMin), x1 = px(box.xMax), y0 = py(box.yMax), y1 = py(box.yMin);
+    double cell = 10;
+    cairo_save(cr);
+    c.roundedRect(x0, y0, x1 - x0, y1 - y0, 6);
+    cairo_clip(cr);
+    for (int r = 0; y0 + r * cell < y1; ++r) {
+        for (int k = 0; x0 + k * cell < x1; ++k) {
+            cairo_rectangle(cr, x0 + k * cell, y0 + r * cell, cell, cell);
+            c.setColor((r + k) % 2 ? pal::white : pal::cocoa, 0.28);
+            cairo_fill(cr);
+        }
+    }
+    cairo_restore(cr);
+    c.roundedRect(x0, y0, x1 - x0, y1 - y0, 6);
+    c.setColor(pal::white, 0.8);
+    cairo_set_line_width(cr, 3);
+    cairo_set_dash(cr, (const double[]){10, 6}, 2, 0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    // flag
+    double fx = (x0 + x1) / 2, fy = y0 - 6;
+    cairo_new_path(cr);
+    cairo_move_to(cr, fx, fy);
+    cairo_line_to(cr, fx, fy - 56);
+    c.setColor(pal::cocoa);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 5; ++k) {
+            cairo_rectangle(cr, fx + 2 + k * 8, fy - 56 + r * 8 + std::sin(k * 0.9) * 2, 8, 8);
+            c.setColor((r + k) % 2 ? pal::white : pal::cocoa);
+            cairo_fill(cr);
+        }
+    c.setColor(pal::white);
+    c.letters("FINISH", fx, fy - 70, 18, pal::white, pal::gold, pal::cocoa, 2.5);
+}
+
+// The rail the ship glides along (courses that end at the ship).
+void shipTrack(Canvas& c, const tc::NaveCurso& n) {
+    cairo_t* cr = c.cr();
+    double y = py(tc::Y_NAVE);
+    double xa = n.minimo * course::kWidth, xb = n.maximo * course::kWidth;
+    c.roundedRect(xa - 60, y - 42, xb - xa + 120, 84, 20);
+    c.setColor(rgb(120, 220, 255), 0.12);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, xa - 50, y + 34);
+    cairo_line_to(cr, xb + 50, y + 34);
+    c.setColor(rgb(120, 220, 255), 0.9);
+    cairo_set_line_width(cr, 3);
+    cairo_set_dash(cr, (const double[]){14, 8}, 2, 0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    for (double x : {xa - 50, xb + 50}) {
+        c.roundedRect(x - 5, y + 20, 10, 28, 3);
+        c.setColor(rgb(255, 196, 40));
+        cairo_fill(cr);
+    }
+    c.letters("FINISH: CATCH THE SHIP!", (xa + xb) / 2, y - 58, 18, pal::white, rgb(160, 230, 255),
+              rgb(20, 30, 60), 2.5);
+}
+
+void startRing(Canvas& c, int course) {
+    cairo_t* cr = c.cr();
+    double x = px(tc::xInicial[course]), y = py(tc::Y_INICIAL);
+    c.circle(x, y, 38);
+    c.setColor(pal::white, 0.25);
+    cairo_fill_preserve(cr);
+    c.setColor(pal::white, 0.85);
+    cairo_set_line_width(cr, 3);
+    cairo_set_dash(cr, (const double[]){8, 6}, 2, 0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+void drawCourse(Canvas& c, int course) {
+    const Course& k = kCourses[course];
+    cairo_t* cr = c.cr();
+    course::drawBackdrop(c, k.theme);
+    const tc::ReglasCurso& rules = tc::reglas[course];
+    if (rules.metaNave) shipTrack(c, tc::naves[course]);
+    else finishBox(c, rules.meta);
+    startRing(c, course);
+    // platform shadows
+    allQuadsPath(cr, course);
+    cairo_save(cr);
+    cairo_translate(cr, 5, 7);
+    c.shadowFillPath(pal::black, 0.35, 8, 0, 0);
+    cairo_restore(cr);
+    // everything so far is backdrop: never fully opaque
+    c.scaleAlpha(course::kBackdropAlpha);
+    for (int i = 0; i < tc::numeroPlataformas(course); ++i) drawPlatform(c, course, i, k.style);
+}
+
+std::string miniFrom(Canvas& picture) {
+    Canvas m(256, 192);
+    cairo_t* cr = m.cr();
+    double x = 6, y = 4, w = 244, h = 178;
+    m.roundedRect(x, y, w, h, 16);
+    m.shadowFillPath(pal::cocoa, 0.5, 6, 0, 4);
+    m.roundedRect(x, y, w, h, 16);
+    m.setColor(pal::cocoa);
+    cairo_fill(cr);
+    m.roundedRect(x + 3, y + 3, w - 6, h - 6, 13);
+    m.verticalGradient(y, y + h, pal::gold, pal::orange);
+    cairo_fill(cr);
+    double ix = x + 9, iy = y + 9, iw = w - 18, ih = h - 18;
+    m.roundedRect(ix, iy, iw, ih, 8);
+    cairo_save(cr);
+    cairo_clip(cr);
+    m.setColor(pal::cream);
+    cairo_paint(cr);
+    cairo_translate(cr, ix, iy);
+    cairo_scale(cr, iw / course::kWidth, ih / course::kHeight);
+    cairo_set_source_surface(cr, picture.surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    m.roundedRect(ix, iy, iw, ih, 8);
+    m.setColor(pal::cocoa, 0.8);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    return m.png();
+}
+
+std::string comingSoon() {
+    Canvas c(course::kWidth, course::kHeight);
+    c.verticalGradient(0, course::kHeight, rgb(120, 96, 140), rgb(60, 44, 80));
+    cairo_paint(c.cr());
+    for (int i = 0; i < 9; ++i) {
+        double x = 110 + i * 100, y = 600 - (i % 3) * 40;
+        widgets::starPath(c, x, y, 14, 6);
+        c.setColor(pal::gold, 0.5);
+        cairo_fill(c.cr());
+    }
+    c.letters("?", 512, 300, 300, pal::white, pal::gold, pal::cocoa, 10);
+    c.letters("COMING SOON", 512, 560, 110, pal::white, pal::gold, pal::cocoa, 7);
+    return miniFrom(c);
+}
+}  // namespace
+
+void addCourseJobs(Jobs& jobs) {
+    for (int i = 0; i < tc::NUM_CURSOS; ++i) {
+        jobs.push_back({kCourses[i].picture, [i](AssetSink& s) {
+                            Canvas c(course::kWidth, course::kHeight);
+                            drawCourse(c, i);
+                            s.put(kCourses[i].picture, c.png());
+                            s.put(kCourses[i].mini, miniFrom(c));
+                        }});
+    }
+    jobs.push_back({"PX-KT-GEComing-soon_Mini.png",
+                    [](AssetSink& s) { s.put("PX-KT-GEComing-soon_Mini.png", comingSoon()); }});
+}
