@@ -24,6 +24,9 @@ struct EngineOptions {
     std::string assetDir;         // where the PX-KT- files are
     std::string dataDir;          // where the store file lives; "" = XDG default
     bool logEvents = false;       // print EventLog entries on stdout
+    // Headless frames are drawn only for screenshots (which draw the current
+    // scene themselves); set this to draw every frame anyway.
+    bool drawHeadlessFrames = false;
 };
 
 // Owns every engine service and the platform backends behind them, and runs
@@ -73,9 +76,11 @@ public:
     // The folder the store file lives in.
     const std::string& dataDir() const;
 
-    // One frame: while the loop runs, the clock advances (virtual: exactly
-    // 16 667 us), updates get the elapsed seconds (virtual: 1/60, real:
-    // capped), a pending scene is applied, and the scene is drawn.
+    // One frame: the frame hook runs, the clock advances (virtual: exactly
+    // 16 667 us), and while the loop runs (not stopped by stopAnimation) a
+    // held tilt is delivered, updates get the elapsed seconds (virtual: 1/60,
+    // real: capped at 0.05 s), a pending scene is applied, and the scene is
+    // drawn. Frames count and the clock runs while the loop is stopped too.
     void stepFrame();
     std::int64_t frameCount() const { return frames_; }
 

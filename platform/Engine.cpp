@@ -23,6 +23,7 @@
 #include "engine/TextureCache.h"
 #include "engine/Touch.h"
 #include "engine/View.h"
+#include "platform/DataFolder.h"
 #include "platform/DesktopHost.h"
 #include "platform/KeyboardTilt.h"
 #include "platform/SdlAudio.h"
@@ -115,8 +116,7 @@ struct Engine::Impl {
           renderer(rendererOptions(options)),
           textures(renderer, options.assetDir),
           sound(openAudio(options.headless), log, options.assetDir),
-          dataDir(options.dataDir.empty() ? SqliteSettingsStore::defaultDataDir()
-                                            : options.dataDir),
+          dataDir(dataFolder(options.dataDir)),
           settings(openStore(dataDir)) {}
 
     SdlSession session;
@@ -250,9 +250,11 @@ void Engine::stepFrame() {
         }
         scenes.update(dt);
         scenes.applyPendingScene();
-        impl_->renderer.beginFrame();
-        scenes.draw(impl_->renderer);
-        impl_->renderer.endFrame();
+        if (!options_.headless || options_.drawHeadlessFrames) {
+            impl_->renderer.beginFrame();
+            scenes.draw(impl_->renderer);
+            impl_->renderer.endFrame();
+        }
     }
     ++frames_;
 }

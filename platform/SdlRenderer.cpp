@@ -219,8 +219,12 @@ void SdlRenderer::drawTexture(const Texture& texture, const Affine& world, Size 
     const SDL_FRect dst{centre.x - w * 0.5f, (height_ - centre.y) - h * 0.5f, w, h};
     SDL_SetTextureColorMod(sdl, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(sdl, tint.a);
-    SDL_RenderCopyExF(renderer_, sdl, nullptr, &dst, world.clockwiseDegrees(), nullptr,
-                      SDL_FLIP_NONE);
+    const float angle = world.clockwiseDegrees();
+    if (angle == 0.0f) {
+        SDL_RenderCopyF(renderer_, sdl, nullptr, &dst);  // the faster path
+    } else {
+        SDL_RenderCopyExF(renderer_, sdl, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+    }
 }
 
 void SdlRenderer::fillRect(const Affine& world, Size size, Color color) {

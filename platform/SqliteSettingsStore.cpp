@@ -95,7 +95,25 @@ bool SqliteSettingsStore::verify(std::string& problem) {
         problem += verdict ? reinterpret_cast<const char*>(verdict) : "unknown";
         return false;
     }
+    // SQLite reads missing bytes at the end as zeros; a file cut short
+    // must not pass for a good one (after quick_check, which has already
+    // rolled back any transaction a crash left open).
+    const long long pageSize = pragmaInteger("PRAGMA page_size");
+    const long long pageCount = pragmaInteger("PRAGMA page_count");
+    std::error_code ec;
+    const auto size = static_cast<long long>(std::filesystem::file_size(path_, ec));
+    if (!ec && size > 0 &&
+        (pageSize <= 0 || size % pageSize != 0 || size < pageSize * pageCount)) {
+        problem = "truncated";
+        return false;
+    }
     return true;
+}
+
+long long SqliteSettingsStore::pragmaInteger(const char* sql) {
+    Statement pragma(db_, sql);
+    if (pragma.status != SQLITE_OK || sqlite3_step(pragma.stmt) != SQLITE_ROW) return -1;
+    return sqlite3_column_int64(pragma.stmt, 0);
 }
 
 bool SqliteSettingsStore::loadAll(std::string& problem) {

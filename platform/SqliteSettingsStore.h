@@ -64,6 +64,7 @@ private:
 
     void open();
     bool verify(std::string& problem);
+    long long pragmaInteger(const char* sql);
     bool loadAll(std::string& problem);
     bool writePending();
     void closeDb();

@@ -124,7 +124,9 @@ TEST_F(RecordsTest, InsertionShiftsEntriesAndRewritesThem) {
             auto b = despues.find(t);
             if (!escrita) {
                 EXPECT_EQ(a == antes.end(), b == despues.end()) << t;
-                if (a != antes.end() && b != despues.end()) EXPECT_TRUE(a->second == b->second) << t;
+                if (a != antes.end() && b != despues.end()) {
+                    EXPECT_TRUE(a->second == b->second) << t;
+                }
                 continue;
             }
             ASSERT_NE(b, despues.end()) << t;

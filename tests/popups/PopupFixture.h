@@ -6,10 +6,8 @@
 #include <string>
 
 #include "core/Configuracion.h"
-#include "engine/Engine.h"
-#include "engine/EventLog.h"
 #include "engine/Scene.h"
-#include "support/GameHarness.h"
+#include "tests/support/GameHarness.h"
 
 // Boots the game headless and builds popups over a scene of their own, with
 // the screen-fit values a test chooses, so the layout can be checked for any
@@ -43,13 +41,12 @@ protected:
         return popup;
     }
 
-    EventLog& log() { return Engine::instance()->log(); }
+    void limpiarRegistro() { harness->clearLog(); }
 
     // Effects played with the given file since the log was last cleared.
-    int reproducidos(const std::string& file) {
+    int reproducidos(const std::string& file) const {
         int n = 0;
-        for (const auto& s : log().sounds())
-            if (s.action == "play" && s.file == file) ++n;
+        for (const std::string& f : harness->playedSounds()) n += f == file;
         return n;
     }
 

@@ -129,7 +129,8 @@ TEST_P(PopupRecordEscala, Layout) {
     // The name starts 175 points from the panel's left edge however long it is.
     for (const char* texto : {"Q", "QWERTYUIOP"}) {
         popup->inicializar();
-        for (const char* c = texto; *c; ++c) popup->addTecla(static_cast<int>(std::string("QWERTYUIOP").find(*c)));
+        for (const char* c = texto; *c; ++c)
+            popup->addTecla(static_cast<int>(std::string("QWERTYUIOP").find(*c)));
         popup->actualizarNombre();
         const TextLabel* n = popup->etiquetaNombre;
         EXPECT_EQ(n->getString(), texto);
@@ -156,7 +157,7 @@ TEST_P(PopupRecordEscala, KeyMap) {
                 popup->addTecla(0);
                 popup->actualizarNombre();
                 const std::vector<bool> antes = paginas();
-                log().clear();
+                limpiarRegistro();
 
                 pulsar(fila, columna);
 
@@ -214,7 +215,7 @@ TEST_F(PopupRecordTest, ShiftAndPageKeys) {
 
 TEST_F(PopupRecordTest, NameKeepsTenKeys) {
     construirCon(0.75f);
-    log().clear();
+    limpiarRegistro();
     const int teclas[12][2] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5},
                                {0, 6}, {0, 7}, {0, 8}, {0, 9}, {1, 0}, {1, 1}};
     for (const auto& t : teclas) pulsar(t[0], t[1]);
@@ -240,7 +241,7 @@ TEST_F(PopupRecordTest, TenTwoByteLettersMakeTwentyBytes) {
 
 TEST_F(PopupRecordTest, DeleteOnEmptyNameOnlyClicks) {
     construirCon(0.75f);
-    log().clear();
+    limpiarRegistro();
     pulsar(2, 9);
     pulsar(3, 0);
     EXPECT_EQ(nombre(), "");
@@ -270,7 +271,7 @@ TEST_F(PopupRecordTest, InicializarReturnsToAnEmptyCapitalPage) {
 TEST_F(PopupRecordTest, GridEdges) {
     construirCon(0.75f);
     const Rect& t = config->rectTeclado;
-    log().clear();
+    limpiarRegistro();
     popup->controlTeclado(Point(t.getMinX(), t.getMaxY()));
     popup->controlTeclado(Point(t.getMaxX(), t.getMaxY() - 0.5f * celda()));
     popup->controlTeclado(Point(t.getMaxX(), t.getMaxY() - 1.5f * celda()));
@@ -283,7 +284,7 @@ TEST_F(PopupRecordTest, TouchesOffTheGridAreNotKeys) {
     construirCon(0.75f);
     const Rect& p = config->rectPanelRecord;
     const Rect& t = config->rectTeclado;
-    log().clear();
+    limpiarRegistro();
     popup->controlTeclado(Point(p.getMaxX() - 10.0f, p.getMinY() + 10.0f));  // accept square
     popup->controlTeclado(Point(t.getMidX(), t.getMaxY() + 10.0f));          // name band
     popup->controlTeclado(Point(t.getMinX() - 1.0f, t.getMidY()));

@@ -16,9 +16,11 @@ const CourseRoute kRoutes[8] = {
     makeRoute({{900, 1100, 5}, {1300, 760, 5}, {440, kNever, 4}}),
     // 1: right, left, right, left, then right along the bottom to the finish.
     makeRoute({{1450, 1150, 5}, {900, 940, 5}, {1320, 650, 5}, {560, 420, 5}, {1486, kNever, 5}}),
-    // 2: left off the top ramp, right off the shelf, over the hump.
-    makeRoute({{940, 1150, 5}, {1360, 860, 5}, {700, kNever, 5}}),
-    makeRoute({}),
+    // 2: left off the top ramp and off the first shelf, right off the
+    // second, then left over the hump.
+    makeRoute({{940, 1150, 5}, {470, 900, 5}, {1560, 600, 5}, {700, kNever, 5}}),
+    // 3: right off the ledge, down the left flank, back under the pyramid.
+    makeRoute({{960, 1120, 4}, {380, 400, 4}, {1690, kNever, 4}}),
     makeRoute({}),
     makeRoute({}),
     makeRoute({}, true),

@@ -1,4 +1,6 @@
 // Lettered buttons: the three big menu buttons and the difficulty buttons.
+#include <cmath>
+
 #include "tools/baker/Bake.h"
 #include "tools/baker/Glyphs.h"
 #include "tools/baker/Widgets.h"

@@ -45,6 +45,10 @@ const Course kCourses[tc::NUM_CURSOS] = {
      {rgb(186, 196, 214), rgb(104, 114, 138), rgb(30, 34, 52), rgb(120, 220, 255), Texture::Metal}},
 };
 
+const double kDashFinish[] = {10, 6};
+const double kDashTrack[] = {14, 8};
+const double kDashStart[] = {8, 6};
+
 void quadPath(cairo_t* cr, int course, int i) {
     const float (*q)[2] = tc::plataformas[course][i];
     cairo_new_path(cr);
@@ -204,7 +208,7 @@ void finishBox(Canvas& c, const tc::Caja& box) {
     c.roundedRect(x0, y0, x1 - x0, y1 - y0, 6);
     c.setColor(pal::white, 0.8);
     cairo_set_line_width(cr, 3);
-    cairo_set_dash(cr, (const double[]){10, 6}, 2, 0);
+    cairo_set_dash(cr, kDashFinish, 2, 0);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
     // flag
@@ -238,7 +242,7 @@ void shipTrack(Canvas& c, const tc::NaveCurso& n) {
     cairo_line_to(cr, xb + 50, y + 34);
     c.setColor(rgb(120, 220, 255), 0.9);
     cairo_set_line_width(cr, 3);
-    cairo_set_dash(cr, (const double[]){14, 8}, 2, 0);
+    cairo_set_dash(cr, kDashTrack, 2, 0);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
     for (double x : {xa - 50, xb + 50}) {
@@ -258,7 +262,7 @@ void startRing(Canvas& c, int course) {
     cairo_fill_preserve(cr);
     c.setColor(pal::white, 0.85);
     cairo_set_line_width(cr, 3);
-    cairo_set_dash(cr, (const double[]){8, 6}, 2, 0);
+    cairo_set_dash(cr, kDashStart, 2, 0);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
 }

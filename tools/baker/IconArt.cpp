@@ -1,4 +1,6 @@
 // Round icon buttons: every corner and popup button of the game.
+#include <cmath>
+
 #include "tools/baker/Bake.h"
 #include "tools/baker/Glyphs.h"
 #include "tools/baker/Widgets.h"

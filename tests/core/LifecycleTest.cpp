@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <jni.h>
+
+#include <string>
+
+#include "GameHarness.h"
+#include "core/Configuracion.h"
+#include "core/GameApplication.h"
+#include "engine/Clock.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/View.h"
+#include "popups/PopupPause.h"
+#include "race/TolvoScene.h"
+
+extern "C" void Java_org_tolvo_engine_TolvoRenderer_nativeInit(JNIEnv*, jobject, jint, jint);
+
+namespace {
+
+int contar(const std::vector<EventLog::SoundRequest>& sonidos, const std::string& accion) {
+    int n = 0;
+    for (const auto& s : sonidos) n += s.action == accion;
+    return n;
+}
+
+TEST(LifecycleTest, LaunchAttachesTheViewAndRunsTheIntro) {
+    GameHarness game;
+    EXPECT_TRUE(game.scenes().hasView());
+    EXPECT_EQ(game.scenes().getView(), View::shared());
+    EXPECT_DOUBLE_EQ(game.scenes().getFrameInterval(), 1.0 / 60);
+    ASSERT_NE(game.config(), nullptr);
+    game.advance();
+    EXPECT_EQ(game.screenName(), "Intro");
+}
+
+TEST(LifecycleTest, SecondNativeInitBuildsNothingNew) {
+    GameHarness game;
+    game.advance(5);
+    Application* aplicacion = Application::instance();
+    Configuracion* configuracion = game.config();
+    Scene* escena = game.scenes().getRunningScene();
+    const Size marco = View::shared()->getFrameSize();
+    const int restauraciones = game.scenes().graphicsRestoreCount();
+
+    Java_org_tolvo_engine_TolvoRenderer_nativeInit(nullptr, nullptr, 800, 600);
+    game.advance();
+
+    EXPECT_EQ(Application::instance(), aplicacion);
+    EXPECT_EQ(game.config(), configuracion);
+    EXPECT_EQ(game.scenes().getRunningScene(), escena);
+    EXPECT_EQ(View::shared()->getFrameSize().width, marco.width);
+    EXPECT_EQ(View::shared()->getFrameSize().height, marco.height);
+    EXPECT_EQ(game.scenes().graphicsRestoreCount(), restauraciones + 1);
+}
+
+TEST(LifecycleTest, BackgroundWithoutARaceStopsTheLoopAndTheMusic) {
+    const struct {
+        bool musica;
+        int reanudaciones;
+    } casos[] = {{true, 1}, {false, 0}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.musica);
+        GameHarness game;
+        ASSERT_TRUE(game.advanceUntilScene("MenuPrincipal"));
+        game.config()->musicaActiva = caso.musica;
+        game.clearLog();
+        game.background();
+        EXPECT_FALSE(game.scenes().isAnimating());
+        EXPECT_EQ(contar(game.sounds(), "pauseMusic"), 1);
+        game.foreground();
+        EXPECT_TRUE(game.scenes().isAnimating());
+        EXPECT_EQ(contar(game.sounds(), "resumeMusic"), caso.reanudaciones);
+    }
+}
+
+TEST(LifecycleTest, BackgroundPausesARunningRaceOnce) {
+    GameHarness game;
+    game.startRace(0, 0);
+    game.advance(30);
+    TolvoScene* carrera = game.config()->escenaCarrera;
+    ASSERT_NE(carrera, nullptr);
+    ASSERT_EQ(carrera->modoVista, TolvoScene::VISTA_JUEGO);
+
+    const float alIrse = static_cast<float>(Clock::now());
+    game.background();
+    EXPECT_EQ(carrera->modoVista, TolvoScene::VISTA_PAUSA);
+    EXPECT_TRUE(carrera->popupPause->isVisible());
+    EXPECT_FALSE(carrera->isUpdateScheduled());
+    EXPECT_EQ(carrera->relojPausa, alIrse);
+
+    // Back, and away again before the player continues: the pause still
+    // counts from the first moment.
+    game.foreground();
+    game.advance(90);
+    game.background();
+    EXPECT_EQ(carrera->modoVista, TolvoScene::VISTA_PAUSA);
+    EXPECT_EQ(carrera->relojPausa, alIrse);
+    EXPECT_TRUE(carrera->popupPause->isVisible());
+}
+
+TEST(LifecycleTest, BackgroundLeavesAnEndedRaceInItsPopup) {
+    const TolvoScene::Modos_vista modos[] = {TolvoScene::VISTA_GAMEOVER, TolvoScene::VISTA_CONGRAT,
+                                             TolvoScene::VISTA_RECORD};
+    for (TolvoScene::Modos_vista modo : modos) {
+        SCOPED_TRACE(modo);
+        GameHarness game;
+        game.startRace(1, 1);
+        game.advance(10);
+        TolvoScene* carrera = game.config()->escenaCarrera;
+        ASSERT_NE(carrera, nullptr);
+        carrera->abrirPopup(modo, true);
+        const float relojPausa = carrera->relojPausa;
+        game.clearLog();
+
+        game.background();
+        EXPECT_EQ(carrera->modoVista, modo);
+        EXPECT_FALSE(carrera->popupPause->isVisible());
+        EXPECT_EQ(carrera->relojPausa, relojPausa);
+        EXPECT_FALSE(game.scenes().isAnimating());
+        EXPECT_EQ(contar(game.sounds(), "pauseMusic"), 1);
+        game.foreground();
+        EXPECT_EQ(carrera->modoVista, modo);
+        EXPECT_TRUE(game.scenes().isAnimating());
+    }
+}
+
+TEST(LifecycleTest, BackgroundAfterTheRaceSceneIsGone) {
+    GameHarness game;
+    game.startRace(0, 0);
+    game.advance(5);
+    ASSERT_NE(game.config()->escenaCarrera, nullptr);
+    game.scenes().replaceScene(Scene::create());
+    game.advance();
+    EXPECT_EQ(game.config()->escenaCarrera, nullptr);
+    game.background();
+    game.foreground();
+    game.advance();
+}
+
+}  // namespace
