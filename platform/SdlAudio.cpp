@@ -3,11 +3,41 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
 namespace {
+
 constexpr int kChannels = 16;
+
+bool soundCardPresent() {
+    std::ifstream cards("/proc/asound/cards");
+    std::string first;
+    return cards && std::getline(cards, first) && first.find("no soundcards") == std::string::npos;
 }
 
+// Without a sound card the device drivers (ALSA, sndio, OSS) print pages of
+// complaints on stderr before they give up, so unless the user picked a
+// driver only the sound servers are tried.
+void chooseDrivers() {
+    if (std::getenv("SDL_AUDIODRIVER") != nullptr || soundCardPresent()) {
+        return;
+    }
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        const std::string name = SDL_GetAudioDriver(i);
+        if (name == "pulseaudio" || name == "pipewire" || name == "jack") {
+            drivers += (drivers.empty() ? "" : ",") + name;
+        }
+    }
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.empty() ? "none" : drivers.c_str());
+}
+
+}  // namespace
+
 std::unique_ptr<SdlAudio> SdlAudio::open() {
+    chooseDrivers();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return nullptr;
     }

@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "GameHarness.h"
+#include "tests/support/GameHarness.h"
+#include "core/AndUtil.h"
 #include "core/Configuracion.h"
 #include "core/GameApplication.h"
 #include "engine/Clock.h"
@@ -136,6 +137,16 @@ TEST(LifecycleTest, BackgroundAfterTheRaceSceneIsGone) {
     game.background();
     game.foreground();
     game.advance();
+}
+
+TEST(LifecycleTest, ExitThroughTheHostEndsTheRunWithStatusZero) {
+    GameHarness game;
+    ASSERT_TRUE(game.advanceUntilScene("MenuPrincipal"));
+    game.config()->puenteHost->salirJuego();
+    EXPECT_TRUE(game.engine().quitRequested());
+    EXPECT_EQ(game.engine().exitStatus(), 0);
+    ASSERT_FALSE(game.hostCalls().empty());
+    EXPECT_EQ(game.hostCalls().back().method, "salirJuego");
 }
 
 }  // namespace

@@ -21,7 +21,9 @@ const CourseRoute kRoutes[8] = {
     makeRoute({{940, 1150, 5}, {470, 900, 5}, {1560, 600, 5}, {700, kNever, 5}}),
     // 3: right off the ledge, down the left flank, back under the pyramid.
     makeRoute({{960, 1120, 4}, {380, 400, 4}, {1690, kNever, 4}}),
-    makeRoute({}),
+    // 4: left, right, left, right, each time into the shaft, away from the
+    // tombs, then left along the bottom.
+    makeRoute({{960, 1150, 4}, {1460, 800, 4}, {620, 560, 4}, {1440, 300, 4}, {400, kNever, 4}}),
     makeRoute({}),
     makeRoute({}, true),
     makeRoute({}, true),

@@ -1,0 +1,163 @@
+// The built launcher, run as a child process.
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class LauncherTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tolvo-launcher-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+
+    // Runs "[prefix] tolvo ARGS --data-dir <tmp>/data" and collects its output.
+    Outcome run(const std::string& args, const std::string& prefix = "") {
+        const std::string out = dir_ + "/stdout";
+        const std::string err = dir_ + "/stderr";
+        const std::string command = prefix + " " + TOLVO_EXECUTABLE + " " + args +
+                                    " --data-dir " + dir_ + "/data >" + out + " 2>" + err;
+        Outcome r;
+        const int raw = std::system(command.c_str());
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = slurp(out);
+        r.err = slurp(err);
+        return r;
+    }
+
+    std::string file(const std::string& name, const std::string& text = "") {
+        const std::string path = dir_ + "/" + name;
+        if (!text.empty()) {
+            std::ofstream(path) << text;
+        }
+        return path;
+    }
+
+    static std::string slurp(const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    static void expectPng(const std::string& path, int w, int h) {
+        SDL_Surface* png = IMG_Load(path.c_str());
+        ASSERT_NE(png, nullptr) << path << ": " << IMG_GetError();
+        EXPECT_EQ(png->w, w);
+        EXPECT_EQ(png->h, h);
+        SDL_FreeSurface(png);
+    }
+
+    std::string dir_;
+};
+
+TEST_F(LauncherTest, HeadlessRunReachesTheMenuAndSavesItsScreenshot) {
+    const std::string png = file("out.png");
+    const Outcome r = run("--headless --frames 400 --screenshot " + png + " --log-events");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.rfind("scene Intro\n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\nscene MenuPrincipal\n"), std::string::npos) << r.out;
+    expectPng(png, 1024, 768);
+}
+
+TEST_F(LauncherTest, UsageErrorsExitTwoWithOneLine) {
+    const std::string bad = file("bad.txt", "0 tap 1 2\n# fine\n7 wiggle\n");
+    struct Case {
+        std::string args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"--bogus", "tolvo: unknown flag --bogus (see --help)\n"},
+        {"--frames ten", "tolvo: bad value for --frames: ten (expected a whole number)\n"},
+        {"--input " + bad, "tolvo: input script " + bad + " line 3: unknown event \"wiggle\"\n"},
+        {"--input " + dir_ + "/none.txt",
+         "tolvo: cannot read input script " + dir_ + "/none.txt: No such file or directory\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run("--headless " + c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
+TEST_F(LauncherTest, HelpAndVersionExitZero) {
+    Outcome r = run("--help");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("--screenshot FILE"), std::string::npos);
+    r = run("--version");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("tolvo ", 0), 0u);
+}
+
+TEST_F(LauncherTest, ScriptTakesScreenshotsAndQuits) {
+    const std::string shot = file("mid.png");
+    const std::string script = file("run.txt", "10 screenshot " + shot + "\n20 quit\n");
+    const Outcome r = run("--headless --window 640x480 --input " + script);
+    EXPECT_EQ(r.status, 0) << r.err;
+    expectPng(shot, 640, 480);
+}
+
+TEST_F(LauncherTest, FailedScreenshotIsReportedAndExitsOne) {
+    const Outcome r = run("--headless --frames 1 --screenshot " + dir_ + "/no/such/dir/x.png");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("tolvo: cannot save screenshot " + dir_ + "/no/such/dir/x.png: ", 0), 0u)
+        << r.err;
+}
+
+TEST_F(LauncherTest, MissingAssetsEndTheRunWithOneLineAndStatusOne) {
+    const Outcome r = run("--headless --frames 5 --assets " + dir_ + "/empty");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("tolvo: cannot load asset " + dir_ + "/empty/PX-KT-", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+}
+
+TEST_F(LauncherTest, RaceFlagStartsTheRaceAfterTheIntro) {
+    const Outcome r = run("--headless --race 2:1 --frames 3 --log-events");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("scene Intro\n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("host enviarEvento Usabilidad PartidasMoneda Zemba 0\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\nscene TolvoScene\n"), std::string::npos) << r.out;
+}
+
+TEST_F(LauncherTest, WindowModeRunsWithTheDummyVideoDriver) {
+    const std::string png = file("window.png");
+    const Outcome r = run("--window 320x240 --frames 5 --screenshot " + png,
+                      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
+    EXPECT_EQ(r.status, 0) << r.err;
+    expectPng(png, 320, 240);
+}
+
+TEST_F(LauncherTest, WindowModeRunsUnderXvfb) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "xvfb-run is not installed";
+    }
+    const std::string png = file("xvfb.png");
+    const Outcome r = run("--window 640x480 --frames 30 --screenshot " + png,
+                      "env -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER xvfb-run -a");
+    EXPECT_EQ(r.status, 0) << r.err;
+    expectPng(png, 640, 480);
+}
+
+}  // namespace

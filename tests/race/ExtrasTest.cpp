@@ -1,0 +1,115 @@
+// The ship of courses 6 and 7.
+
+#include "engine/Sprite.h"
+#include "tests/race/RaceFixture.h"
+
+namespace {
+
+using ExtrasTest = RaceTest;
+
+// Runs frames and returns the frame numbers at which the ship turned.
+std::vector<int> turns(GameHarness& game, TolvoScene* r, int frames, float lo, float hi) {
+    std::vector<int> at;
+    int direction = r->sentidoExtra;
+    for (int i = 1; i <= frames; ++i) {
+        game.advance(1);
+        EXPECT_GE(r->xExtra, lo);
+        EXPECT_LE(r->xExtra, hi);
+        if (r->sentidoExtra != direction) {
+            direction = r->sentidoExtra;
+            at.push_back(i);
+        }
+    }
+    return at;
+}
+
+TEST_F(ExtrasTest, AstrShipGlidesBetweenItsBounds) {
+    start(6, 0);
+    TolvoScene* r = race();
+    // Keep the coin off the ship's path for the whole run.
+    r->mundo->SetGravity(b2Vec2(0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(r->xExtra, 1024.0f * 0.55f);
+    EXPECT_FLOAT_EQ(r->yExtra, 55.0f);
+    EXPECT_EQ(r->sentidoExtra, 1);
+    // 281.6 pixels at 192 pixels a second: about 1.47 s out, 2.93 s back.
+    const std::vector<int> at = turns(game(), r, 200, 563.2f - 0.01f, 844.8f);
+    ASSERT_GE(at.size(), 2u);
+    EXPECT_NEAR(at[0] / 60.0, 1.47, 0.05);
+    EXPECT_NEAR(at[1] / 60.0, 2.93, 0.05);
+    EXPECT_FLOAT_EQ(r->spriteExtra1->getPosition().x, r->xExtra);
+}
+
+TEST_F(ExtrasTest, SpaceShipStartsInTheMiddleAndTurnsNearBothEnds) {
+    start(7, 0);
+    TolvoScene* r = race();
+    r->mundo->SetGravity(b2Vec2(0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(r->xExtra, 512.0f);
+    float highest = 0.0f, lowest = 1024.0f;
+    for (int i = 0; i < 600; ++i) {
+        game().advance(1);
+        highest = std::max(highest, r->xExtra);
+        lowest = std::min(lowest, r->xExtra);
+    }
+    EXPECT_NEAR(highest, 896.0f, 3.3f);
+    EXPECT_LE(highest, 896.0f);
+    EXPECT_NEAR(lowest, 128.0f, 3.3f);
+    EXPECT_GE(lowest, 128.0f);
+}
+
+TEST_F(ExtrasTest, AStepPastABoundTurnsWithoutMoving) {
+    start(6, 0);
+    TolvoScene* r = race();
+    r->xExtra = 844.0f;
+    r->relojAnterior = 0.0f;
+    r->relojActual = 16667.0f;  // 3.2 pixels
+    r->controlesExtra();
+    EXPECT_FLOAT_EQ(r->xExtra, 844.0f);
+    EXPECT_EQ(r->sentidoExtra, -1);
+    r->controlesExtra();
+    EXPECT_NEAR(r->xExtra, 844.0f - 3.2f, 0.01f);
+}
+
+TEST_F(ExtrasTest, PracticeShipsStandStill) {
+    for (int course : {6, 7}) {
+        start(course, 0, true);
+        TolvoScene* r = race();
+        r->mundo->SetGravity(b2Vec2(0.0f, 0.0f));
+        const float expected = course == 6 ? 1024.0f * 0.795f : 896.0f;
+        EXPECT_FLOAT_EQ(r->xExtra, expected);
+        game().advance(120);
+        EXPECT_FLOAT_EQ(r->xExtra, expected);
+        EXPECT_EQ(r->sentidoExtra, 1);
+    }
+}
+
+TEST_F(ExtrasTest, ImagesSitMargenYAboveTheLogicalPoint) {
+    config().margenY = 16.0f;
+    start(6, 0);
+    TolvoScene* r = race();
+    EXPECT_FLOAT_EQ(r->spriteExtra1->getPosition().y, 71.0f);
+    EXPECT_FLOAT_EQ(r->spriteExtra2->getPosition().y, 71.0f);
+    EXPECT_FALSE(r->spriteExtra2->isVisible());
+    EXPECT_EQ(r->spriteExtra1->getZOrder(), 2);
+    EXPECT_EQ(r->spriteExtra2->getZOrder(), 2);
+    game().advance(1);
+    EXPECT_FLOAT_EQ(r->yExtra, 55.0f);
+    EXPECT_FLOAT_EQ(r->spriteExtra1->getPosition().y, 71.0f);
+}
+
+TEST_F(ExtrasTest, OtherCoursesHaveNoShip) {
+    for (int course = 0; course <= 5; ++course) {
+        start(course, 0);
+        TolvoScene* r = race();
+        r->xExtra = 1.0f;
+        r->yExtra = 2.0f;
+        r->sentidoExtra = -1;
+        game().advance(5);
+        EXPECT_EQ(r->spriteExtra1, nullptr);
+        EXPECT_EQ(game().findSprite("PX-KT-GNave.png"), nullptr);
+        EXPECT_FLOAT_EQ(r->xExtra, 1.0f);
+        EXPECT_FLOAT_EQ(r->yExtra, 2.0f);
+        EXPECT_EQ(r->sentidoExtra, -1);
+    }
+}
+
+}  // namespace
