@@ -68,6 +68,22 @@ EngineOptions engineOptions(const LaunchOptions& o) {
     return e;
 }
 
+// Autoplay in the window, paced like a player's race; closing the window
+// before the end is not a loss.
+int watchAutoplay(Engine& engine, const LaunchOptions& o) {
+    SceneAutoplay player(engine, o.raceCourse, o.raceDifficulty, o.raceKids, &std::cout);
+    engine.setFrameHook([&](std::int64_t frame) {
+        if (o.frames >= 0 && frame >= o.frames) {
+            engine.requestQuit(0);
+            return;
+        }
+        player.onFrame(frame);
+    });
+    const int status = engine.runLoop();
+    engine.setFrameHook(nullptr);
+    return player.result() == SceneAutoplay::Lost ? 1 : status;
+}
+
 int play(const LaunchOptions& o, std::vector<ScriptEvent> events) {
     Engine engine(engineOptions(o));
     auto game = std::make_unique<GameApplication>();
@@ -78,10 +94,12 @@ int play(const LaunchOptions& o, std::vector<ScriptEvent> events) {
 
     int status = 0;
     ScriptPlayer script(std::move(events));
-    if (o.autoplay) {
+    if (o.autoplay && o.headless) {
         const std::int64_t limit = o.frames >= 0 ? o.frames : 20000;
         status = runSceneAutoplay(engine, o.raceCourse, o.raceDifficulty, o.raceKids, std::cout,
                                   limit);
+    } else if (o.autoplay) {
+        status = watchAutoplay(engine, o);
     } else {
         engine.setFrameHook([&](std::int64_t frame) {
             if (o.frames >= 0 && frame >= o.frames) {

@@ -83,13 +83,14 @@ TEST(CoursePictures, OpaquePixelsAreExactlyThePlatforms) {
                 if (a < 250) ++holes;
                 if (nearEdge) continue;
                 if (on) ++platformPixels;
-                if ((a == 255) != on) {
-                    if (wrong++ == 0) first << " first at (" << x << ", " << y << ") alpha " << a;
-                }
+                if ((a == 255) != on && wrong++ == 0)
+                    first << " first at (" << x << ", " << y << ") alpha " << a;
             }
         }
         EXPECT_EQ(wrong, 0) << kPictures[course] << first.str();
         EXPECT_EQ(holes, 0) << kPictures[course] << ": the backdrop must cover the whole area";
-        if (!qs.empty()) EXPECT_GT(platformPixels, 0) << kPictures[course];
+        if (!qs.empty()) {
+            EXPECT_GT(platformPixels, 0) << kPictures[course];
+        }
     }
 }

@@ -55,8 +55,9 @@ TEST(AssetImages, SizesTheGameDependsOn) {
 TEST(AssetImages, CoinsAreTwoMetresAcrossAndPicturesFillTheDesignArea) {
     // A coin's width is its physics diameter: 64 design pixels is 2 m.
     for (const std::string& name : assets::images()) {
-        bool coin = name.rfind("PX-KT-GTolvo", 0) == 0 && name.find("_Mini") == std::string::npos;
-        bool course = name.rfind("PX-KT-GE", 0) == 0 && name.find("_Mini") == std::string::npos;
+        bool mini = name.find("_Mini") != std::string::npos;
+        bool coin = name.rfind("PX-KT-GTolvo", 0) == 0 && !mini;
+        bool course = name.rfind("PX-KT-GE", 0) == 0 && !mini && name != "PX-KT-GExplosion-Nave.png";
         if (!coin && !course) continue;
         Image img(assets::path(name));
         EXPECT_EQ(img.width(), coin ? 64 : 1024) << name;

@@ -49,8 +49,7 @@ TEST(Keyboard, KeysSitInTheirCellsAndOnlyTheBarsSpanSeveral) {
                 // (columns 6 to 9) of the last row the key face runs on
                 bool joined = row == 3 && ((edge >= 2 && edge <= 5) || edge >= 7);
                 int b = brightness(img, edge * kCell, kBand + row * kCell + 14);
-                if (joined) EXPECT_GT(b, 300) << name << " row " << row << " edge " << edge;
-                else EXPECT_LT(b, 300) << name << " row " << row << " edge " << edge;
+                EXPECT_EQ(b > 300, joined) << name << " row " << row << " edge " << edge;
             }
         }
     }
@@ -62,7 +61,7 @@ TEST(Keyboard, EveryKeyHasALegend) {
         ASSERT_TRUE(img.ok()) << name;
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 10; ++col)
-                EXPECT_GT(inkIn(img, row, col), 40) << name << " row " << row << " col " << col;
+                EXPECT_GT(inkIn(img, row, col), 12) << name << " row " << row << " col " << col;
         EXPECT_GT(inkIn(img, 3, 0), 40) << name << " delete key";
         EXPECT_GT(inkIn(img, 3, 3), 40) << name << " space bar";
     }

@@ -12,6 +12,8 @@ namespace {
 class SoundFiles : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        // decoding needs an opened device, not a sound card
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         SDL_Init(SDL_INIT_AUDIO);
         Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
         open_ = Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) == 0;

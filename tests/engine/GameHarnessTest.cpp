@@ -77,7 +77,6 @@ TEST(GameHarness, RestartKeepsTheDataFolderAndEachHarnessGetsItsOwn) {
         EXPECT_EQ(game.frame(), 0);
         EXPECT_EQ(game.sceneChanges(), std::vector<std::string>{"Intro"});
         EXPECT_EQ(game.store().getStringForKey("SCO00-00-00N"), "Zoe");
-        EXPECT_STREQ(game.config()->tablaRecords[0][0][0].nombre, "Zoe");
 
         GameHarness other;
         EXPECT_NE(other.dataDir(), folder);

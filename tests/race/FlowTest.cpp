@@ -273,7 +273,7 @@ TEST_F(FlowTest, NextCourseRebuildsTheCourse) {
 }
 
 TEST_F(FlowTest, NextCourseShowsTheNewCoursesBestTime) {
-    fillTable(2, 1, 10);
+    fillTable(2, 1, 10, 100.0f);
     config().tablaRecords[3][1][0].tiempo = 67350.0f;
     start(2, 1);
     game().advance(10);
@@ -344,7 +344,7 @@ TEST_F(FlowTest, RestartAfterAFallPutsTheCoinBackWithGravityDown) {
     EXPECT_TRUE(race()->cuerpoMoneda->IsAwake());
     // The next reading tilts it again.
     game().advance(1);
-    EXPECT_LT(gravity().x, 0.0f);
+    EXPECT_FLOAT_EQ(gravity().x, 40.0f);
 }
 
 TEST_F(FlowTest, RestartPutsTheShipBack) {
@@ -401,14 +401,14 @@ TEST_F(FlowTest, BackgroundLeavesAFinishedOrLostRaceAsItIs) {
         }
         TolvoScene* r = race();
         ASSERT_EQ(r->modoVista, e.view);
-        const float start = r->relojInicio;
+        const float began = r->relojInicio;
         game().background();
         game().advance(60);
         game().foreground();
         EXPECT_EQ(r->modoVista, e.view);
         EXPECT_FALSE(GameHarness::shown(r->popupPause));
         EXPECT_FALSE(r->isUpdateScheduled());
-        EXPECT_FLOAT_EQ(r->relojInicio, start);
+        EXPECT_FLOAT_EQ(r->relojInicio, began);
         // The popup's buttons still answer.
         const Rect& restart = e.view == TolvoScene::VISTA_GAMEOVER ? r->popupGameover->rectReiniciar
                                                                      : r->popupCongrat->rectReiniciar;

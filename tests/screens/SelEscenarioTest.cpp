@@ -273,11 +273,12 @@ TEST_F(SelTest, TouchesAreIgnoredWhileAnAnimationRuns) {
         const char* name;
         Rect SelEscenario::*boton;
         int frames;
+        int escenario, moneda, dificultad;  // after the one change
     };
     const Case cases[] = {
-        {"course scroll", &SelEscenario::rectSiguienteEscenario, 11},
-        {"coin scroll", &SelEscenario::rectSiguienteMoneda, 11},
-        {"difficulty change", &SelEscenario::rectNivel, 5},
+        {"course scroll", &SelEscenario::rectSiguienteEscenario, 11, 3, 2, 0},
+        {"coin scroll", &SelEscenario::rectSiguienteMoneda, 11, 2, 3, 0},
+        {"difficulty change", &SelEscenario::rectNivel, 5, 2, 2, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -297,7 +298,9 @@ TEST_F(SelTest, TouchesAreIgnoredWhileAnAnimationRuns) {
         EXPECT_TRUE(sel->isTouchEnabled());
         EXPECT_EQ(game->screenName(), "SelEscenario");
         EXPECT_EQ(clicks(), 1);
-        EXPECT_EQ(cfg()->escenario + cfg()->moneda + cfg()->dificultad, 2 + 2 + 1);
+        EXPECT_EQ(cfg()->escenario, c.escenario);
+        EXPECT_EQ(cfg()->moneda, c.moneda);
+        EXPECT_EQ(cfg()->dificultad, c.dificultad);
         tapRect(sel->*(c.boton));
         EXPECT_EQ(clicks(), 2);
     }

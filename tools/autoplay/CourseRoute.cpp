@@ -24,9 +24,16 @@ const CourseRoute kRoutes[8] = {
     // 4: left, right, left, right, each time into the shaft, away from the
     // tombs, then left along the bottom.
     makeRoute({{960, 1150, 4}, {1460, 800, 4}, {620, 560, 4}, {1440, 300, 4}, {400, kNever, 4}}),
-    makeRoute({}),
-    makeRoute({}, true),
-    makeRoute({}, true),
+    // 5: right, left, right onto the rope bridge and off its far end, clear
+    // of the swamp.
+    makeRoute({{830, 1160, 5}, {420, 940, 5}, {1060, 830, 5}, {1720, kNever, 5}}),
+    // 6: right along the top stretch, left along the second, right along the
+    // third, then after the ship.
+    makeRoute({{1700, 1120, 5}, {560, 800, 5}, {1560, 460, 5}, {1400, kNever, 5}}, true),
+    // 7: right off the start module, then left, right, left and right along
+    // the rows, then after the ship.
+    makeRoute({{1260, 1200, 5}, {520, 980, 5}, {1360, 740, 5}, {640, 500, 5}, {1600, 300, 5},
+               {1400, kNever, 5}}, true),
 };
 
 } // namespace

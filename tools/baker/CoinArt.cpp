@@ -119,10 +119,13 @@ const Design kDesigns[] = {
          cairo_set_line_width(cr, 0.08);
          cairo_stroke(cr);
      }},
-    {"PX-KT-GTolvo-Euro.png", "PX-KT-GTolvo_Euro_Mini.png", kBrass, kSilver,
+    {"PX-KT-GTolvo-Euro.png", "PX-KT-GTolvo_Euro_Mini.png", kSilver, kGold,
      [](Canvas& c, double px) {
-         starRing(c, 12, 0.74, 0.085, rgb(40, 70, 170));
-         embossText(c, "\xE2\x82\xAC", 0, 0.0, 0.95, rgb(40, 70, 170), px);
+         c.circle(0, 0, 0.62);
+         c.radialGradient(-0.2, -0.2, 0.8, rgb(70, 110, 210), rgb(24, 50, 140));
+         cairo_fill(c.cr());
+         starRing(c, 12, 0.73, 0.075, rgb(255, 214, 60));
+         embossText(c, "\xE2\x82\xAC", 0, 0.0, 0.8, rgb(255, 214, 60), px);
      }},
     {"PX-KT-GTolvo-Peso-Arg.png", "PX-KT-GTolvo-Peso-Arg_Mini.png", kSilver, kSilver,
      [](Canvas& c, double) {
@@ -159,14 +162,14 @@ const Design kDesigns[] = {
          cairo_t* cr = c.cr();
          for (int i = 0; i < 5; ++i) {
              double a = i * 2 * M_PI / 5 - M_PI / 2;
-             c.circle(0.3 * std::cos(a), -0.28 + 0.3 * std::sin(a) * 0.0 + 0.28 * std::sin(a) - 0.0, 0.2);
-             c.setColor(rgb(240, 140, 170));
+             c.circle(0.2 * std::cos(a), -0.22 + 0.2 * std::sin(a), 0.17);
+             c.setColor(rgb(240, 130, 165));
              cairo_fill(cr);
          }
-         c.circle(0, -0.28 + 0.0, 0.12);
+         c.circle(0, -0.22, 0.1);
          c.setColor(rgb(255, 220, 90));
          cairo_fill(cr);
-         embossText(c, "100", 0, 0.48, 0.5, rgb(90, 96, 110), px);
+         embossText(c, "100", 0, 0.5, 0.5, rgb(90, 96, 110), px);
      }},
     {"PX-KT-GTolvo-10CHY.png", "PX-KT-GTolvo-10CHY_Mini.png", kCopper, kCopper,
      [](Canvas& c, double px) {
@@ -181,10 +184,13 @@ const Design kDesigns[] = {
          c.setColor(lighter(kCopper.mid, 0.4));
          cairo_set_line_width(cr, 0.06);
          cairo_stroke(cr);
-         embossText(c, "1", 0, -0.5, 0.42, rgb(110, 40, 10), px);
-         embossText(c, "0", 0, 0.5, 0.42, rgb(110, 40, 10), px);
-         embossText(c, "\xE2\x80\xA2", -0.5, 0.0, 0.42, rgb(110, 40, 10), px);
-         embossText(c, "\xE2\x80\xA2", 0.5, 0.0, 0.42, rgb(110, 40, 10), px);
+         embossText(c, "10", 0, -0.5, 0.4, rgb(110, 40, 10), px);
+         for (double a : {0.0, M_PI / 2, M_PI}) {
+             double r = a == M_PI / 2 ? 0.5 : 0.48;
+             c.circle(r * std::cos(a), r * std::sin(a), 0.07);
+             c.setColor(rgb(110, 40, 10));
+             cairo_fill(cr);
+         }
      }},
     {"PX-KT-GTolvo-USQuarter.png", "PX-KT-GTolvo-USQuarter_Mini.png", kSilver, kSilver,
      [](Canvas& c, double px) {

@@ -189,7 +189,8 @@ void drawPlatform(Canvas& c, int course, int i, const Style& s) {
     cairo_restore(cr);
 }
 
-// Checkered finish box with a flag, drawn under the platforms.
+// The finish box: a checkered floor between two posts under a banner, all
+// drawn under the platforms.
 void finishBox(Canvas& c, const tc::Caja& box) {
     cairo_t* cr = c.cr();
     double x0 = px(box.xMin), x1 = px(box.xMax), y0 = py(box.yMax), y1 = py(box.yMin);
@@ -200,33 +201,31 @@ void finishBox(Canvas& c, const tc::Caja& box) {
     for (int r = 0; y0 + r * cell < y1; ++r) {
         for (int k = 0; x0 + k * cell < x1; ++k) {
             cairo_rectangle(cr, x0 + k * cell, y0 + r * cell, cell, cell);
-            c.setColor((r + k) % 2 ? pal::white : pal::cocoa, 0.28);
+            c.setColor((r + k) % 2 ? pal::white : pal::cocoa, 0.25);
             cairo_fill(cr);
         }
     }
     cairo_restore(cr);
-    c.roundedRect(x0, y0, x1 - x0, y1 - y0, 6);
-    c.setColor(pal::white, 0.8);
-    cairo_set_line_width(cr, 3);
-    cairo_set_dash(cr, kDashFinish, 2, 0);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
-    // flag
-    double fx = (x0 + x1) / 2, fy = y0 - 6;
-    cairo_new_path(cr);
-    cairo_move_to(cr, fx, fy);
-    cairo_line_to(cr, fx, fy - 56);
+    // posts
+    for (double x : {x0, x1}) {
+        c.roundedRect(x - 4, y0 - 8, 8, y1 - y0 + 8, 3);
+        c.setColor(pal::cocoa);
+        cairo_fill(cr);
+        c.roundedRect(x - 2, y0 - 6, 4, y1 - y0 + 4, 2);
+        c.setColor(pal::white);
+        cairo_fill(cr);
+    }
+    // banner
+    double bw = std::max(x1 - x0 + 16, 96.0), bx = (x0 + x1 - bw) / 2, by = y0 - 34;
+    c.roundedRect(bx, by, bw, 28, 8);
+    c.shadowFillPath(pal::black, 0.35, 4, 0, 3);
+    c.roundedRect(bx, by, bw, 28, 8);
+    c.verticalGradient(by, by + 28, lighter(pal::coral, 0.2), darker(pal::coral, 0.15));
+    cairo_fill_preserve(cr);
     c.setColor(pal::cocoa);
-    cairo_set_line_width(cr, 4);
+    cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    for (int r = 0; r < 3; ++r)
-        for (int k = 0; k < 5; ++k) {
-            cairo_rectangle(cr, fx + 2 + k * 8, fy - 56 + r * 8 + std::sin(k * 0.9) * 2, 8, 8);
-            c.setColor((r + k) % 2 ? pal::white : pal::cocoa);
-            cairo_fill(cr);
-        }
-    c.setColor(pal::white);
-    c.letters("FINISH", fx, fy - 70, 18, pal::white, pal::gold, pal::cocoa, 2.5);
+    c.letters("FINISH", bx + bw / 2, by + 14, 19, pal::white, pal::cream, pal::cocoa, 2);
 }
 
 // The rail the ship glides along (courses that end at the ship).
