@@ -217,13 +217,13 @@ const float barreras[NUM_CURSOS][MAX_BARRERAS][2] = {
         {197, 920}, {197, 1060}, {197, 1200}, {1867, 230}, {1867, 510},
         {1867, 790}, {1835, 970}, {1835, 1110}, {1835, 1250}, {1835, 1390},
     },
-    // 6: the left side from the bottom up over the top of the first ramp,
-    // then the right side.
+    // 6: the left side from the bottom up, over the top of the first ramp
+    // (a fast coin leaps high off it), then the right side above its wall.
     {
         {210, 220}, {210, 360}, {210, 500}, {210, 640}, {210, 780},
         {210, 920}, {210, 1060}, {210, 1200}, {210, 1340}, {270, 1470},
-        {330, 1500}, {1880, 220}, {1880, 420}, {1880, 620}, {1880, 820},
-        {1880, 1020},
+        {330, 1540}, {330, 1680}, {330, 1820}, {1880, 1370}, {1880, 1510},
+        {1880, 1650},
     },
     // 7: the left side from the bottom up, then the right side.
     {

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Photographs the race screens for the README: every course at the start of
+# a race, and the four race popups (pause, game over, record name entry,
+# congratulations). Complements scripts/screenshots.sh, which walks the menus.
+#
+#   scripts/screenshots-race.sh           uses build/tolvo (run `make build` first)
+#   BUILD=other-build scripts/screenshots-race.sh
+#   OUT=some/folder scripts/screenshots-race.sh
+#
+# Records come from an empty store in a temporary folder, so a finished race
+# always earns the first place and the pictures are the same everywhere.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD="${BUILD:-build}"
+case "$BUILD" in /*) ;; *) BUILD="$ROOT/$BUILD" ;; esac
+OUT="${OUT:-$ROOT/docs/screenshots}"
+case "$OUT" in /*) ;; *) OUT="$ROOT/$OUT" ;; esac
+TOLVO="$BUILD/tolvo"
+ASSETS="$BUILD/assets"
+
+if [[ ! -x "$TOLVO" ]]; then
+  echo "screenshots-race: $TOLVO not found; run 'make build' first" >&2
+  exit 1
+fi
+
+png_size() {
+  od -An -tu1 -j16 -N8 "$ASSETS/$1" |
+    awk '{ printf "%d %d\n", $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }'
+}
+read -r W H < <(png_size PX-KT-GIntro1.png)
+read -r PW PH < <(png_size PX-KT-IPausa.png)
+
+pt() { awk -v W="$W" -v H="$H" "BEGIN { printf \"%.1f %.1f\", $1, $2 }"; }
+PAUSE=$(pt "W - (0.0098*1024 + $PW) + $PW/2" "0.69*H + $PH/2")
+
+mkdir -p "$OUT"
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+run() { "$TOLVO" --headless --window "${W}x${H}" --assets "$ASSETS" --data-dir "$WORK/data" "$@"; }
+
+# Every course, a second and a half into a timed race (the coin has landed).
+for c in 0 1 2 3 4 5 6 7; do
+  run --race "$c:1" --frames 90 --screenshot "$OUT/race-$c.png"
+done
+# Practice mode shows the barriers instead of the clock.
+run --race 0:0:kids --frames 90 --screenshot "$OUT/race-practice.png"
+
+printf '60 tap %s\n70 screenshot %s\n71 quit\n' "$PAUSE" "$OUT/pause.png" > "$WORK/pause.txt"
+run --race 2:0 --input "$WORK/pause.txt"
+
+# Leaning left on the warm-up course drops the coin off its right side.
+printf '0 tilt -1\n900 screenshot %s\n901 quit\n' "$OUT/gameover.png" > "$WORK/fall.txt"
+run --race 1:0 --input "$WORK/fall.txt"
+
+# The autoplay controller finishes the first course: against the empty table
+# the time earns the first place and the name keyboard opens; in practice
+# mode the congratulations popup opens instead.
+run --race 0:0 --autoplay --frames 1500 --screenshot "$OUT/record.png"
+run --race 0:0:kids --autoplay --frames 1500 --screenshot "$OUT/congratulations.png"
+ls "$OUT"/race-*.png "$OUT"/pause.png "$OUT"/gameover.png "$OUT"/record.png "$OUT"/congratulations.png
