@@ -7,6 +7,9 @@
 
 namespace {
 std::atomic<long> gLiveNodes{0};
+std::atomic<std::uint64_t> gTreeVersion{0};
+
+void treeChanged() { gTreeVersion.fetch_add(1, std::memory_order_relaxed); }
 }
 
 Node::Node() { ++gLiveNodes; }
@@ -24,9 +27,12 @@ Node::~Node() {
         parent_->releaseChild(this);
     }
     --gLiveNodes;
+    treeChanged();
 }
 
 long Node::liveCount() { return gLiveNodes.load(); }
+
+std::uint64_t Node::treeVersion() { return gTreeVersion.load(std::memory_order_relaxed); }
 
 void Node::addChild(Node* child) {
     if (child != nullptr) {
@@ -47,6 +53,7 @@ void Node::addChild(Node* child, int zOrder) {
     auto at = std::upper_bound(children_.begin(), children_.end(), zOrder,
                                [](int z, const Child& c) { return z < c.zOrder; });
     children_.insert(at, Child{std::unique_ptr<Node>(child), zOrder, nextOrder_++});
+    treeChanged();
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
@@ -58,6 +65,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     std::unique_ptr<Node> owned = std::move(it->node);
     children_.erase(it);
     owned->parent_ = nullptr;
+    treeChanged();
     if (!cleanup) {
         owned.release();
     }
@@ -70,6 +78,7 @@ void Node::releaseChild(Node* child) {
     if (it != children_.end()) {
         it->node.release();
         children_.erase(it);
+        treeChanged();
     }
 }
 
@@ -79,6 +88,7 @@ void Node::removeAllChildren() {
     for (Child& child : children) {
         child.node->parent_ = nullptr;
     }
+    treeChanged();
 }
 
 std::vector<Node*> Node::getChildren() const {

@@ -65,6 +65,9 @@ public:
 
     // Number of Node objects alive in the process (for leak checks in tests).
     static long liveCount();
+    // Changes whenever any node is added to or taken out of a parent, or
+    // destroyed: a walk over a tree stays valid while this stays the same.
+    static std::uint64_t treeVersion();
 
 protected:
     // Draws this node's own content in its local box.

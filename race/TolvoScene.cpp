@@ -97,7 +97,14 @@ void TolvoScene::accelerated(const Acceleration& lectura) {
         a = -INCLINACION_MAXIMA;
     }
     const float s = a < 0.0f ? -1.0f : 1.0f;
-    mundo->SetGravity(b2Vec2(gravedad * a, gravedad * (1.0f - s * a)));
+    const b2Vec2 gravedadNueva(gravedad * a, gravedad * (1.0f - s * a));
+    const b2Vec2 gravedadAnterior = mundo->GetGravity();
+    mundo->SetGravity(gravedadNueva);
+    // A coin that came to rest sleeps, and a new gravity alone would not
+    // move it: tilting must always steer.
+    if (gravedadNueva.x != gravedadAnterior.x || gravedadNueva.y != gravedadAnterior.y) {
+        cuerpoMoneda->SetAwake(true);
+    }
 
     if (!acelerometroNotificado) {
         acelerometroNotificado = true;

@@ -49,9 +49,21 @@ run --race 0:0:kids --frames 90 --screenshot "$OUT/race-practice.png"
 printf '60 tap %s\n70 screenshot %s\n71 quit\n' "$PAUSE" "$OUT/pause.png" > "$WORK/pause.txt"
 run --race 2:0 --input "$WORK/pause.txt"
 
-# Leaning left on the warm-up course drops the coin off its right side.
-printf '0 tilt -1\n900 screenshot %s\n901 quit\n' "$OUT/gameover.png" > "$WORK/fall.txt"
-run --race 1:0 --input "$WORK/fall.txt"
+# Game over: lean hard one way until the coin drops off a course (the first
+# course and direction that lose within 20 seconds).
+lost=""
+for c in 0 1 2 3; do
+  for tilt in -1 1; do
+    printf '0 tilt %s\n1200 screenshot %s\n1201 quit\n' "$tilt" "$OUT/gameover.png" > "$WORK/fall.txt"
+    if run --race "$c:0" --input "$WORK/fall.txt" --log-events | grep -q Perdidas; then
+      lost=yes
+      break 2
+    fi
+  done
+done
+if [[ -z "$lost" ]]; then
+  echo "screenshots-race: no course was lost by leaning; gameover.png shows a running race" >&2
+fi
 
 # The autoplay controller finishes the first course: against the empty table
 # the time earns the first place and the name keyboard opens; in practice

@@ -53,6 +53,17 @@ TEST_F(SceneCoreTest, TiltEventIsSentOncePerSceneWithTheReadingTruncated) {
     EXPECT_EQ(tiltEvents, 1);
 }
 
+TEST_F(SceneCoreTest, TiltingMovesACoinThatCameToRest) {
+    start(0, 0);
+    TolvoScene* r = race();
+    game().advance(150);
+    ASSERT_FALSE(r->cuerpoMoneda->IsAwake());  // settled on the top floor
+    const float x0 = r->xMoneda;
+    game().tilt(-0.5);
+    game().advance(30);
+    EXPECT_GT(r->xMoneda - x0, 5.0f);
+}
+
 TEST_F(SceneCoreTest, CoinImageFollowsTheBody) {
     start(0, 0);
     TolvoScene* r = race();

@@ -102,7 +102,7 @@ void torch(Canvas& c, double x, double y) {
 
 void hieroglyph(Canvas& c, Rng& rng, double x, double y) {
     cairo_t* cr = c.cr();
-    c.setColor(rgb(70, 44, 22), 0.55);
+    c.setColor(rgb(150, 120, 80), 0.4);
     cairo_set_line_width(cr, 3);
     switch (rng.next() % 4) {
     case 0:  // eye
@@ -144,7 +144,7 @@ void hieroglyph(Canvas& c, Rng& rng, double x, double y) {
 void tomb(Canvas& c) {
     Rng rng(66);
     cairo_t* cr = c.cr();
-    c.verticalGradient(0, H, rgb(120, 84, 48), rgb(60, 38, 20));
+    c.verticalGradient(0, H, rgb(70, 52, 40), rgb(34, 24, 18));
     cairo_paint(cr);
     // wall blocks
     for (int row = 0; row * 48 < H; ++row) {
@@ -152,7 +152,7 @@ void tomb(Canvas& c) {
             double x = k * 96 + (row % 2) * 48, y = row * 48;
             c.roundedRect(x + 2, y + 2, 92, 44, 4);
             double t = rng.unit();
-            c.setColor(mix(rgb(150, 108, 62), rgb(120, 82, 44), t), 0.8);
+            c.setColor(mix(rgb(104, 80, 62), rgb(84, 64, 50), t), 0.85);
             cairo_fill(cr);
         }
     }

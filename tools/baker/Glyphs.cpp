@@ -136,16 +136,12 @@ void drawPass(Pen& p, Glyph g, double s) {
         break;
     }
     case Glyph::Restart: {
+        double a0 = -M_PI * 0.3, a1 = M_PI * 1.25;
         cairo_new_path(cr);
-        cairo_arc(cr, 0, 0, 0.26 * s, -M_PI * 0.35, M_PI * 1.35);
+        cairo_arc(cr, 0, 0.02 * s, 0.25 * s, a0, a1);
         p.stroke(s * 0.1);
-        double a = M_PI * 1.35;
-        double hx = 0.26 * s * std::cos(a), hy = 0.26 * s * std::sin(a);
-        cairo_new_path(cr);
-        cairo_move_to(cr, hx + 0.17 * s, hy + 0.02 * s);
-        cairo_line_to(cr, hx - 0.06 * s, hy - 0.16 * s);
-        cairo_line_to(cr, hx - 0.07 * s, hy + 0.14 * s);
-        cairo_close_path(cr);
+        double hx = 0.25 * s * std::cos(a1), hy = 0.02 * s + 0.25 * s * std::sin(a1);
+        arrowHead(cr, hx + 0.04 * s, hy - 0.04 * s, a1 + M_PI / 2, 0.24 * s);
         p.fillPath();
         break;
     }

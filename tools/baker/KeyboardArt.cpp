@@ -88,8 +88,6 @@ std::string page(int p) {
     c.roundedRect(kW - 110, 14, 96, kBand - 24, 12);
     c.setColor(pal::gold, 0.6);
     cairo_fill(cr);
-    c.setColor(pal::brown);
-    c.textCentered("#", kW - 104, 24, 16);
     // keys
     const Rgb letter = rgb(255, 236, 200), special = pal::tangerine, del = pal::coral;
     for (int row = 0; row < 4; ++row) {

@@ -61,7 +61,7 @@ std::string highScorePanel() {
     c.roundedRect(24, 20, 326, h - 52, 24);
     c.setColor(pal::sand, 0.55);
     cairo_fill(cr);
-    c.letters("TOP 10", 187, 36, 30, pal::white, pal::gold, pal::cocoa, 3);
+    c.letters("TOP 10", 187, 30, 24, pal::white, pal::gold, pal::cocoa, 2.5);
     // ten row stripes matching the rows' spacing at the design size
     for (int i = 0; i < 10; ++i) {
         double cy = 48.2 + 51.2 * i;

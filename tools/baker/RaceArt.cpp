@@ -211,8 +211,9 @@ std::string explosion() {
 }
 
 std::string hudPanel() {
-    Canvas c(180, 150);
-    widgets::panel(c, 4, 3, 172, 140, 22, pal::orange, rgb(70, 46, 32));
+    // tall enough for the five HUD rows (75 % down to 60 % of the height)
+    Canvas c(180, 172);
+    widgets::panel(c, 4, 3, 172, 160, 22, pal::orange, rgb(70, 46, 32));
     return c.png();
 }
 

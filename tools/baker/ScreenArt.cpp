@@ -83,30 +83,38 @@ std::string intro2() {
 std::string mosaic() {
     Canvas c(1024, 768);
     cairo_t* cr = c.cr();
-    const double t = 64;
-    for (int row = 0; row * t < 768; ++row) {
-        for (int col = 0; col * t < 1024; ++col) {
-            double x = col * t, y = row * t;
-            bool odd = (row + col) % 2;
-            cairo_rectangle(cr, x, y, t, t);
-            c.setColor(odd ? rgb(214, 112, 48) : rgb(226, 128, 56));
-            cairo_fill(cr);
-            if (odd) {
-                c.circle(x + t / 2, y + t / 2, 17);
-                c.setColor(rgb(236, 150, 70), 0.75);
+    c.verticalGradient(0, 768, rgb(232, 136, 60), rgb(206, 104, 44));
+    cairo_paint(cr);
+    // soft diagonal stripes with a row of faint coins and stars
+    for (int i = -12; i < 24; ++i) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, i * 96, 0);
+        cairo_line_to(cr, i * 96 + 48, 0);
+        cairo_line_to(cr, i * 96 + 48 - 768, 768);
+        cairo_line_to(cr, i * 96 - 768, 768);
+        cairo_close_path(cr);
+        c.setColor(pal::white, 0.045);
+        cairo_fill(cr);
+    }
+    const double t = 96;
+    for (int row = 0; row * t < 768 + t; ++row) {
+        for (int col = 0; col * t < 1024 + t; ++col) {
+            double x = col * t + (row % 2) * t / 2, y = row * t;
+            if ((row + col) % 2) {
+                c.circle(x, y, 16);
+                c.setColor(pal::white, 0.09);
                 cairo_set_line_width(cr, 4);
                 cairo_stroke(cr);
             } else {
-                widgets::starPath(c, x + t / 2, y + t / 2, 9, 4, 0.2);
-                c.setColor(rgb(238, 152, 74), 0.7);
+                widgets::starPath(c, x, y, 11, 5, 0.2);
+                c.setColor(pal::white, 0.08);
                 cairo_fill(cr);
             }
         }
     }
-    // gentle vignette
     cairo_pattern_t* p = cairo_pattern_create_radial(512, 384, 250, 512, 384, 720);
     cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.3, 0.1, 0, 0.35);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.3, 0.1, 0, 0.3);
     cairo_set_source(cr, p);
     cairo_paint(cr);
     cairo_pattern_destroy(p);
