@@ -92,11 +92,20 @@ Point SceneManager::convertToView(const Point& worldPoint) const {
 void SceneManager::restoreGraphicsState() { ++restoreCount_; }
 
 std::vector<Layer*> SceneManager::collectLayers() const {
-    std::vector<Layer*> layers;
-    if (running_) {
-        gatherLayers(running_.get(), layers);
+    // Every frame dispatches the update and usually a tilt reading, while
+    // the tree rarely changes: the walk is kept until a node is added,
+    // removed or destroyed anywhere, or another scene runs.
+    const std::uint64_t version = Node::treeVersion();
+    if (!layersKnown_ || layersVersion_ != version || layersScene_ != running_.get()) {
+        layers_.clear();
+        if (running_) {
+            gatherLayers(running_.get(), layers_);
+        }
+        layersScene_ = running_.get();
+        layersVersion_ = version;
+        layersKnown_ = true;
     }
-    return layers;
+    return layers_;
 }
 
 template <typename Wanted, typename Call>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -91,4 +92,9 @@ private:
     std::unique_ptr<Scene> pending_;
     std::function<void(Layer*)> sceneChanged_;
     int dispatchDepth_ = 0;
+    // The running scene's layers, walked again only when a tree changed.
+    mutable std::vector<Layer*> layers_;
+    mutable const Scene* layersScene_ = nullptr;
+    mutable std::uint64_t layersVersion_ = 0;
+    mutable bool layersKnown_ = false;
 };

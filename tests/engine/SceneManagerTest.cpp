@@ -165,6 +165,32 @@ TEST_F(SceneManagerTest, UpdatesAndTiltGoOnlyToLayersThatAskForThem) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a.update", "b.tilt", "a.update", "b.update"}));
 }
 
+// The layers of a scene are looked up once and kept between frames; any
+// change to the tree between dispatches must still be seen by the next one.
+TEST_F(SceneManagerTest, TreeChangesBetweenFramesReachTheNextDispatch) {
+    ProbeLayer* a = new ProbeLayer("a");
+    Node* holder = Node::create();
+    a->addChild(holder);
+    a->scheduleUpdate();
+    manager.runWithScene(sceneWith(a));
+    manager.update(0.1f);
+
+    ProbeLayer* b = new ProbeLayer("b");
+    b->scheduleUpdate();
+    holder->addChild(b);  // deep in the tree, after the layers were looked up
+    manager.update(0.1f);
+    holder->removeChild(b, false);  // detached, still alive
+    manager.update(0.1f);
+    Node* detached = Node::create();
+    detached->addChild(b);
+    a->addChild(detached);  // back in through a parent that was outside
+    manager.update(0.1f);
+    a->removeChild(detached);
+    manager.update(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.update", "a.update", "b.update", "a.update",
+                                               "a.update", "b.update", "~b", "a.update"}));
+}
+
 TEST_F(SceneManagerTest, ConvertsBetweenViewAndWorldByFlippingY) {
     manager.setWinSize(Size(800, 600));
     const Point world = manager.convertToWorld(Point(100, 20));

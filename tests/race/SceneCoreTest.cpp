@@ -59,9 +59,10 @@ TEST_F(SceneCoreTest, TiltingMovesACoinThatCameToRest) {
     game().advance(150);
     ASSERT_FALSE(r->cuerpoMoneda->IsAwake());  // settled on the top floor
     const float x0 = r->xMoneda;
+    // A negative reading turns the (negative) gravity towards the left.
     game().tilt(-0.5);
     game().advance(30);
-    EXPECT_GT(r->xMoneda - x0, 5.0f);
+    EXPECT_GT(x0 - r->xMoneda, 5.0f);
 }
 
 TEST_F(SceneCoreTest, CoinImageFollowsTheBody) {

@@ -253,6 +253,57 @@ void shipTrack(Canvas& c, const tc::NaveCurso& n) {
               rgb(20, 30, 60), 2.5);
 }
 
+// The trap zone (a timed race loses control there): a spider's web.
+void trapWeb(Canvas& c, const tc::Caja& box) {
+    cairo_t* cr = c.cr();
+    double x0 = px(box.xMin), x1 = px(box.xMax), y0 = py(box.yMax), y1 = py(box.yMin);
+    double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, r = std::min(x1 - x0, y1 - y0) / 2;
+    const int spokes = 10;
+    c.setColor(pal::white, 0.55);
+    cairo_set_line_width(cr, 1.5);
+    cairo_new_path(cr);
+    for (int i = 0; i < spokes; ++i) {
+        double a = i * 2 * M_PI / spokes;
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    for (int ring = 1; ring <= 5; ++ring) {
+        double rr = r * ring / 5.0;
+        for (int i = 0; i <= spokes; ++i) {
+            double a = i * 2 * M_PI / spokes;
+            double sag = i % 2 ? 0.92 : 1.0;
+            if (i == 0) cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+            else cairo_line_to(cr, cx + rr * sag * std::cos(a), cy + rr * sag * std::sin(a));
+        }
+    }
+    cairo_stroke(cr);
+    // the spider
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx + r * 0.35, y0 - 4);
+    cairo_line_to(cr, cx + r * 0.35, cy - r * 0.35);
+    c.setColor(pal::white, 0.6);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    double sx = cx + r * 0.35, sy = cy - r * 0.35 + 8;
+    c.setColor(rgb(40, 30, 40));
+    cairo_set_line_width(cr, 2);
+    for (int side = -1; side <= 1; side += 2)
+        for (int k = 0; k < 4; ++k) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, sx, sy);
+            cairo_rel_line_to(cr, side * 9, -6 + k * 4);
+            cairo_rel_line_to(cr, side * 4, 5);
+            cairo_stroke(cr);
+        }
+    c.circle(sx, sy, 6);
+    cairo_fill(cr);
+    for (int eye = -1; eye <= 1; eye += 2) {
+        c.circle(sx + eye * 2, sy - 2, 1.3);
+        c.setColor(pal::white);
+        cairo_fill(cr);
+    }
+}
+
 void startRing(Canvas& c, int course) {
     cairo_t* cr = c.cr();
     double x = px(tc::xInicial[course]), y = py(tc::Y_INICIAL);
@@ -273,6 +324,7 @@ void drawCourse(Canvas& c, int course) {
     const tc::ReglasCurso& rules = tc::reglas[course];
     if (rules.metaNave) shipTrack(c, tc::naves[course]);
     else finishBox(c, rules.meta);
+    if (rules.zonaTrampa) trapWeb(c, tc::ZONA_TRAMPA);
     startRing(c, course);
     // platform shadows
     allQuadsPath(cr, course);
