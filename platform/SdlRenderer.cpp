@@ -43,6 +43,15 @@ bool displayRunsAt60(SDL_Window* window) {
     return mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
 }
 
+// An image without any alpha (no alpha channel, palette or colour key):
+// blending it under an opaque tint gives the same pixels as copying it, and
+// the software renderer copies a scaled image several times faster.
+bool hasNoAlpha(const SDL_Surface* surface) {
+    const Uint32 format = surface->format->format;
+    return !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format) &&
+           !SDL_HasColorKey(const_cast<SDL_Surface*>(surface));
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(const SdlRendererOptions& options) : alive_(std::make_shared<int>(0)) {
@@ -152,13 +161,14 @@ std::shared_ptr<Texture> SdlRenderer::loadImage(const std::string& path) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     const int w = surface->w;
     const int h = surface->h;
+    const bool opaque = hasNoAlpha(surface);
     SDL_FreeSurface(surface);
     if (texture == nullptr) {
         lastError_ = SDL_GetError();
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return std::make_shared<SdlTexture>(texture, w, h, alive_);
+    return std::make_shared<SdlTexture>(texture, w, h, alive_, opaque);
 }
 
 TTF_Font* SdlRenderer::font(const std::string& path, int pointSize) {
@@ -207,10 +217,13 @@ std::shared_ptr<Texture> SdlRenderer::renderText(const std::string& fontPath, in
 
 void SdlRenderer::drawTexture(const Texture& texture, const Affine& world, Size content,
                               Color tint) {
-    SDL_Texture* sdl = static_cast<const SdlTexture&>(texture).sdl();
+    const SdlTexture& ours = static_cast<const SdlTexture&>(texture);
+    SDL_Texture* sdl = ours.sdl();
     if (sdl == nullptr || tint.a == 0) {
         return;
     }
+    SDL_SetTextureBlendMode(sdl, ours.isOpaque() && tint.a == 255 ? SDL_BLENDMODE_NONE
+                                                                  : SDL_BLENDMODE_BLEND);
     // The world transform is a similarity: centre, uniform scale, rotation.
     const Point centre = world.apply(Point(content.width * 0.5f, content.height * 0.5f));
     const float scale = world.uniformScale();

@@ -10,7 +10,10 @@ struct SDL_Texture;
 // renderer is still alive (a node may outlive the renderer at shutdown).
 class SdlTexture : public Texture {
 public:
-    SdlTexture(SDL_Texture* texture, int width, int height, std::weak_ptr<void> rendererAlive);
+    // opaque: the image has no alpha at all (drawn without blending when
+    // its tint is opaque too).
+    SdlTexture(SDL_Texture* texture, int width, int height, std::weak_ptr<void> rendererAlive,
+               bool opaque = false);
     ~SdlTexture() override;
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
@@ -19,10 +22,12 @@ public:
     int height() const override { return height_; }
     // May be null for an empty text.
     SDL_Texture* sdl() const { return texture_; }
+    bool isOpaque() const { return opaque_; }
 
 private:
     SDL_Texture* texture_;
     int width_;
     int height_;
     std::weak_ptr<void> rendererAlive_;
+    bool opaque_;
 };

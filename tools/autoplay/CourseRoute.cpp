@@ -24,9 +24,9 @@ const CourseRoute kRoutes[8] = {
     // 4: left, right, left, right, each time into the shaft, away from the
     // tombs, then left along the bottom.
     makeRoute({{960, 1150, 4}, {1460, 800, 4}, {620, 560, 4}, {1440, 300, 4}, {400, kNever, 4}}),
-    // 5: right, left, right onto the rope bridge and off its far end, clear
-    // of the swamp.
-    makeRoute({{830, 1160, 5}, {420, 940, 5}, {1060, 830, 5}, {1720, kNever, 5}}),
+    // 5: right, left, left again off the fork, then right along the river
+    // under the swamp.
+    makeRoute({{830, 1160, 5}, {500, 940, 5}, {340, 760, 5}, {1720, kNever, 5}}),
     // 6: right along the top stretch, left along the second, right along the
     // third, then after the ship.
     makeRoute({{1700, 1120, 5}, {560, 800, 5}, {1560, 460, 5}, {1400, kNever, 5}}, true),

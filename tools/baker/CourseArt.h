@@ -1,5 +1,6 @@
 #pragma once
 
+#include "race/TablasCursos.h"
 #include "tools/baker/Canvas.h"
 
 // The course pictures: a themed backdrop (never fully opaque) with every
@@ -17,4 +18,10 @@ inline double px(double x) { return x * 0.5; }
 inline double py(double y) { return kHeight - y * 0.5; }
 
 void drawBackdrop(Canvas& c, Theme theme);
+
+// Markings (CourseMarks.cpp), in course units.
+void finishBox(Canvas& c, const TablasCursos::Caja& box);
+void shipTrack(Canvas& c, const TablasCursos::NaveCurso& ship);
+void trapWeb(Canvas& c, const TablasCursos::Caja& box);
+void startRing(Canvas& c, double startX, double startY);
 }  // namespace course

@@ -131,11 +131,36 @@ std::string menuArt() {
     cairo_clip(cr);
     c.verticalGradient(18, h, rgb(120, 196, 245), rgb(230, 244, 250));
     cairo_paint(cr);
-    c.circle(370, 110, 40);
-    c.setColor(rgb(255, 214, 90));
-    cairo_fill(cr);
+    // a warm glow behind the title
+    cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2.0, 120, 20, w / 2.0, 120, 260);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.95, 0.7, 0.8);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.95, 0.7, 0);
+    cairo_set_source(cr, glow);
+    cairo_paint(cr);
+    cairo_pattern_destroy(glow);
+    // hills along the bottom of the card
+    for (int layer = 0; layer < 2; ++layer) {
+        double base = layer == 0 ? 470 : 505;
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, h);
+        for (int x = 0; x <= w; x += 6)
+            cairo_line_to(cr, x, base - 22 * std::sin(x * (layer ? 0.017 : 0.011) + layer * 2.0));
+        cairo_line_to(cr, w, h);
+        cairo_close_path(cr);
+        c.verticalGradient(base - 22, h, layer ? rgb(110, 186, 70) : rgb(160, 212, 110),
+                           layer ? rgb(80, 150, 56) : rgb(120, 184, 84));
+        cairo_fill(cr);
+    }
+    Rng rng(3);
+    const Rgb petals[] = {pal::coral, pal::gold, pal::white};
+    for (int i = 0; i < 26; ++i) {
+        double x = rng.range(24, w - 24), y = rng.range(508, 528);
+        c.circle(x, y, 3.2);
+        c.setColor(petals[i % 3]);
+        cairo_fill(cr);
+    }
     // zigzag of platforms with a coin rolling down
-    const double plat[][4] = {{60, 270, 300, 16}, {150, 370, 260, 16}, {40, 470, 320, 16}};
+    const double plat[][4] = {{60, 262, 290, 16}, {150, 352, 260, 16}, {40, 442, 300, 16}};
     for (auto& q : plat) {
         c.roundedRect(q[0], q[1], q[2], q[3] + 10, 6);
         c.shadowFillPath(pal::black, 0.3, 5, 3, 4);
@@ -148,13 +173,13 @@ std::string menuArt() {
     }
     for (int i = 0; i < 3; ++i) {
         cairo_new_path(cr);
-        cairo_move_to(cr, 200 + i * 14, 334 + i * 4);
-        cairo_line_to(cr, 250 + i * 14, 334 + i * 4);
+        cairo_move_to(cr, 200 + i * 14, 316 + i * 4);
+        cairo_line_to(cr, 250 + i * 14, 316 + i * 4);
         c.setColor(pal::white, 0.8);
         cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
     }
-    titleCoin(c, 300, 336, 32, "T");
+    titleCoin(c, 300, 318, 32, "T");
     cairo_restore(cr);
     c.letters("TOLVO", w / 2.0, 110, 96, pal::white, pal::gold, pal::cocoa, 6);
     c.letters("Tilt to roll!", w / 2.0, 196, 36, pal::cream, pal::sand, pal::cocoa, 3);

@@ -1,0 +1,12 @@
+// Compiled into every test program: tests never open a real display or
+// sound device unless a test asks for one itself.
+#include <cstdlib>
+
+namespace {
+struct DummyDrivers {
+    DummyDrivers() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+} dummyDrivers;
+}  // namespace
