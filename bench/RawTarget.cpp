@@ -39,9 +39,17 @@ SDL_Texture* RawTarget::image(const std::string& path, std::string& error) {
         return nullptr;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, loaded);
+    // An image without alpha is copied, one with alpha blended, as any SDL
+    // program would.
+    const Uint32 format = loaded->format->format;
+    const bool opaque = !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format) &&
+                        !SDL_HasColorKey(loaded);
     SDL_FreeSurface(loaded);
     if (texture != nullptr) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        if (opaque) {
+            opaque_.insert(texture);
+        }
     }
     textures_[path] = texture;
     return texture;
@@ -106,6 +114,7 @@ bool RawTarget::prepareItem(const DrawItem& item, const std::string& path, std::
     const float h = item.content.height * scale;
     draw.dst = SDL_FRect{centre.x - w * 0.5f, (height_ - centre.y) - h * 0.5f, w, h};
     draw.angle = item.world.clockwiseDegrees();
+    draw.copy = opaque_.count(draw.texture) != 0 && item.tint.a == 255;
     if (item.tint.a != 0) {
         draws_.push_back(draw);
     }
@@ -121,6 +130,7 @@ void RawTarget::drawFrame() {
             SDL_RenderFillRectF(renderer_, &d.dst);
             continue;
         }
+        SDL_SetTextureBlendMode(d.texture, d.copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(d.texture, d.color.r, d.color.g, d.color.b);
         SDL_SetTextureAlphaMod(d.texture, d.color.a);
         if (d.angle == 0.0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ private:
         SDL_FRect dst;
         double angle;
         SDL_Color color;
+        bool copy;  // an image without alpha under an opaque tint
     };
     bool prepareItem(const DrawItem& item, const std::string& path, std::string& error);
     SDL_Texture* image(const std::string& path, std::string& error);
@@ -49,6 +51,7 @@ private:
     std::map<std::string, SDL_Texture*> textures_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::vector<Draw> draws_;
+    std::set<const SDL_Texture*> opaque_;
 };
 
 template <typename PathOf>

@@ -1,0 +1,146 @@
+#include "bench/TableReporter.h"
+
+#include <cstdio>
+
+namespace {
+
+const double FRAME_60HZ = 1.0 / 60.0;
+
+std::string formatTime(double seconds) {
+    char text[32];
+    if (seconds < 1e-3) {
+        std::snprintf(text, sizeof text, "%.3g us", seconds * 1e6);
+    } else if (seconds < 1.0) {
+        std::snprintf(text, sizeof text, "%.3g ms", seconds * 1e3);
+    } else {
+        std::snprintf(text, sizeof text, "%.3g s", seconds);
+    }
+    return text;
+}
+
+std::string keyOf(const benchmark::BenchmarkReporter::Run& run) {
+    const std::string& args = run.run_name.args;
+    return run.run_name.function_name + (args.empty() ? "" : "/" + args);
+}
+
+}  // namespace
+
+bool TableReporter::ReportContext(const Context&) { return true; }
+
+void TableReporter::ReportRuns(const std::vector<Run>& runs) {
+    for (const Run& run : runs) {
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        const bool single = run.run_type == Run::RT_Iteration;
+        if (!median && !single && !run.error_occurred) {
+            continue;
+        }
+        const std::string key = keyOf(run);
+        if (figures_.find(key) == figures_.end()) {
+            order_.push_back(key);
+        }
+        Figure& figure = figures_[key];
+        if (run.error_occurred) {
+            figure.error = run.error_message;
+        } else if (median) {
+            figure.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            figure.samples = static_cast<int>(run.repetitions);
+        } else if (figure.samples <= 1) {
+            // Without repetitions the one run stands for the median.
+            figure.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            figure.samples = 1;
+        }
+    }
+}
+
+const TableReporter::Figure* TableReporter::find(const std::string& key) const {
+    auto it = figures_.find(key);
+    return it == figures_.end() ? nullptr : &it->second;
+}
+
+void TableReporter::row(const std::string& figure, const std::string& value,
+                        const std::string& goal, const std::string& result) {
+    std::printf("%-42s %12s   %-34s %s\n", figure.c_str(), value.c_str(), goal.c_str(),
+                result.c_str());
+}
+
+void TableReporter::timeRow(const std::string& key, const std::string& label, double goalSeconds) {
+    const Figure* f = find(key);
+    if (f == nullptr) {
+        return;
+    }
+    if (!f->error.empty()) {
+        ++missed_;
+        row(label, "-", "", "error: " + f->error);
+        return;
+    }
+    if (goalSeconds <= 0) {
+        row(label, formatTime(f->seconds), "", "");
+        return;
+    }
+    const bool met = f->seconds <= goalSeconds;
+    missed_ += met ? 0 : 1;
+    row(label, formatTime(f->seconds), "<= " + formatTime(goalSeconds) + " (60 Hz frame)",
+        met ? "met" : "MISSED");
+}
+
+void TableReporter::ratioRow(const std::string& label, const std::string& top,
+                             const std::string& bottom, double goal) {
+    const Figure* a = find(top);
+    const Figure* b = find(bottom);
+    if (a == nullptr || b == nullptr || !a->error.empty() || !b->error.empty() || b->seconds <= 0) {
+        return;
+    }
+    const double ratio = a->seconds / b->seconds;
+    char value[32];
+    char wanted[48];
+    std::snprintf(value, sizeof value, "%.2f x", ratio);
+    std::snprintf(wanted, sizeof wanted, "<= %.2f x", goal);
+    const bool met = ratio <= goal;
+    missed_ += met ? 0 : 1;
+    row(label, value, wanted, met ? "met" : "MISSED");
+}
+
+void TableReporter::Finalize() {
+    std::printf("%-42s %12s   %-34s %s\n", "figure (median real time)", "measured", "goal",
+                "result");
+    std::printf("%s\n", std::string(100, '-').c_str());
+    for (const std::string& key : order_) {
+        if (key.rfind("BM_RaceFrame/", 0) != 0) {
+            continue;
+        }
+        const std::string args = key.substr(std::string("BM_RaceFrame/").size());
+        const std::string bare = "BM_BareWorldStep/" + args;
+        timeRow(bare, bare, 0);
+        timeRow(key, key, 0);
+        ratioRow("  BM_RaceFrame / BM_BareWorldStep, " + args, key, bare, 2.0);
+    }
+    timeRow("BM_RawDraw", "BM_RawDraw (1280 x 720, software)", 0);
+    timeRow("BM_DrawFrame", "BM_DrawFrame", 0);
+    ratioRow("  BM_DrawFrame / BM_RawDraw", "BM_DrawFrame", "BM_RawDraw", 1.25);
+
+    const Figure* label = find("BM_ClockLabel");
+    const Figure* frame = find("BM_DrawFrame");
+    if (label != nullptr && label->error.empty() && frame != nullptr && frame->error.empty()) {
+        const double share = 100.0 * label->seconds / frame->seconds;
+        char goal[64];
+        char result[32];
+        std::snprintf(goal, sizeof goal, "< 5 %% of BM_DrawFrame (%s)",
+                      formatTime(frame->seconds * 0.05).c_str());
+        std::snprintf(result, sizeof result, "%s (%.2f %%)", share < 5.0 ? "met" : "MISSED", share);
+        missed_ += share < 5.0 ? 0 : 1;
+        row("BM_ClockLabel", formatTime(label->seconds), goal, result);
+    } else {
+        timeRow("BM_ClockLabel", "BM_ClockLabel", 0);
+    }
+    timeRow("BM_SceneSwitch", "BM_SceneSwitch (warm)", FRAME_60HZ);
+    for (const std::string& key : order_) {
+        if (key.rfind("BM_SceneSwitchCold", 0) == 0) {
+            timeRow(key, "BM_SceneSwitch (cold, fresh process)", 0);
+        }
+    }
+    timeRow("BM_RecordInsert", "BM_RecordInsert", FRAME_60HZ);
+    for (const ExtraRow& extra : extras_) {
+        row(extra.figure, extra.value, extra.goal, "");
+    }
+    std::fflush(stdout);
+}
