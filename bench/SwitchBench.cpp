@@ -54,16 +54,29 @@ bool switchToRace(const Point& play) {
 }
 
 void BM_SceneSwitch(benchmark::State& state) {
+    using Steady = std::chrono::steady_clock;
     switchToRace(levelSelectionShown());  // everything used once
+    Steady::duration building{};
+    Steady::duration drawing{};
     for (auto _ : state) {
         state.PauseTiming();
         const Point play = levelSelectionShown();
         state.ResumeTiming();
-        if (!switchToRace(play)) {
+        const Steady::time_point start = Steady::now();
+        BenchGame::game().tap(play);
+        const Steady::time_point built = Steady::now();
+        drawFrame();
+        drawing += Steady::now() - built;
+        building += built - start;
+        if (BenchGame::race() == nullptr) {
             state.SkipWithError("Play did not start a race");
             break;
         }
     }
+    // Where the time goes: the switch itself and the first frame's drawing.
+    const double n = static_cast<double>(state.iterations() > 0 ? state.iterations() : 1);
+    state.counters["switch_ms"] = std::chrono::duration<double, std::milli>(building).count() / n;
+    state.counters["first_draw_ms"] = std::chrono::duration<double, std::milli>(drawing).count() / n;
 }
 
 // Runs this program again with --cold-switch and reads the microseconds it

@@ -64,5 +64,6 @@ int main(int argc, char** argv) {
     }
     BenchGame::shutdown();
     benchmark::Shutdown();
-    return 0;
+    // With the table, a missed goal (or a failed benchmark) is a failure.
+    return table && reporter.missed() > 0 ? 1 : 0;
 }
