@@ -138,6 +138,12 @@ void TolvoScene::controlBotonesPausa(Point p) {
         relojInicio += pausa;
         acumuladoClaxon -= pausa;
         abrirPopup(VISTA_PAUSA, false);
+        // A race paused (from the background) while the coin was dropping
+        // goes on dropping: no tilt and no race buttons come back.
+        if (controlPerdido) {
+            setTouchEnabled(false);
+            setAccelerometerEnabled(false);
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 void TolvoScene::inicializarPartida() {
     configuracion->reproducirSonido(Configuracion::SONIDO_START);
     anuncioMostrado = false;
+    controlPerdido = false;
     if (configuracion->puenteHost != nullptr) {
         configuracion->puenteHost->hideAd();
     }

@@ -106,8 +106,9 @@ bool TolvoScene::controlarCoordenadasMoneda() {
 
 void TolvoScene::perderControl(bool gravedadRecta) {
     // Only the first run of a fall still has the race buttons, so the skid
-    // sounds once.
-    if (isTouchEnabled() && velocidadAnterior > VELOCIDAD_DERRAPE) {
+    // sounds once. A popup that opened meanwhile (a finish reached while
+    // dropping, a pause continued) has touch input again, but no new fall.
+    if (isTouchEnabled() && !controlPerdido && velocidadAnterior > VELOCIDAD_DERRAPE) {
         configuracion->reproducirSonido(Configuracion::SONIDO_DERRAPE);
     }
     // On "Start" the coin keeps falling the way the last tilt pointed.
@@ -115,6 +116,7 @@ void TolvoScene::perderControl(bool gravedadRecta) {
 }
 
 void TolvoScene::quitarControl(bool gravedadRecta) {
+    controlPerdido = true;
     if (gravedadRecta) {
         mundo->SetGravity(b2Vec2(0.0f, gravedad));
     }

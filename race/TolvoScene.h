@@ -138,6 +138,11 @@ protected:
     void draw(Renderer& renderer, const Affine& nodeToWorld) override;
 
 private:
+    // Set when the coin leaves the course or falls into the trap: the player
+    // has no control until the race starts again. The finish popups and the
+    // pause popup take touches even then, so the touch flag alone cannot say.
+    bool controlPerdido = false;
+
     // The race clock: the engine clock in microseconds, as a float.
     static float leerReloj();
     // The game category of the analytics events ("JuegoKid", "JuegoEasy", ...).

@@ -450,6 +450,35 @@ TEST_F(FlowTest, APauseWhileTheCoinDropsStillTakesTouches) {
     expectAtStart();
 }
 
+TEST_F(FlowTest, ContinuingAPauseWhileTheCoinDropsGivesNoControlBack) {
+    start(1, 0);
+    TolvoScene* r = race();
+    r->velocidadAnterior = 20.0f;
+    frameAt(100, 600);  // off course, with a skid
+    ASSERT_EQ(timesPlayed("PX-KT-SDerrape.ogg"), 1);
+    game().background();
+    game().foreground();
+    ASSERT_EQ(r->modoVista, TolvoScene::VISTA_PAUSA);
+    game().tap(centre(r->popupPause->rectPlay));
+    EXPECT_EQ(r->modoVista, TolvoScene::VISTA_JUEGO);
+    EXPECT_TRUE(r->isUpdateScheduled());
+    EXPECT_FALSE(r->isTouchEnabled());
+    EXPECT_FALSE(r->isAccelerometerEnabled());
+    game().advance(1);  // still off course: the same fall
+    EXPECT_EQ(timesPlayed("PX-KT-SDerrape.ogg"), 1);
+}
+
+TEST_F(FlowTest, ARestartedCoinThatHadComeToRestFallsFromTheStart) {
+    start(0, 0);
+    TolvoScene* r = race();
+    game().advance(150);
+    ASSERT_FALSE(r->cuerpoMoneda->IsAwake());  // settled on the top floor
+    game().tap(centre(r->rectPausa));
+    game().tap(centre(r->popupPause->rectReiniciar));
+    game().advance(30);  // level: no tilt reading changes the gravity
+    EXPECT_LT(r->yMoneda, r->yInicialTolvo() - 5.0f);
+}
+
 TEST_F(FlowTest, AFinishWhileDroppingLeavesThePopupWorking) {
     start(1, 0);
     frameAt(100, 600);

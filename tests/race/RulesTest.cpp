@@ -135,6 +135,23 @@ TEST_F(RulesTest, SkidSoundsOnceAndOnlyAboveTwelve) {
     }
 }
 
+// One fall, one skid: a finish at a ship beyond the side limit runs the
+// off-course handling in the same call, after the popup took touch input.
+TEST_F(RulesTest, AFallThatEndsAtTheShipSkidsOnce) {
+    const char* const skid = "PX-KT-SDerrape.ogg";
+    for (bool droppingBefore : {false, true}) {
+        start(6, 0);
+        TolvoScene* r = race();
+        r->velocidadAnterior = 20.0f;
+        r->xExtra = 80.0f;
+        if (droppingBefore) {
+            judge(90.0f, 400.0f);  // off course, high above the ship
+        }
+        EXPECT_TRUE(judge(80.0f, r->yExtra));
+        EXPECT_EQ(timesPlayed(skid), 1) << (droppingBefore ? "dropping before" : "running before");
+    }
+}
+
 TEST_F(RulesTest, TrapZoneTakesControlSilently) {
     start(5, 2);
     race()->velocidadAnterior = 20.0f;
