@@ -4,9 +4,6 @@
 // in a fresh process (this program run again with --cold-switch).
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -14,6 +11,7 @@
 #include <string>
 
 #include "bench/BenchGame.h"
+#include "bench/SelfRun.h"
 #include "bench/SwitchBench.h"
 #include "core/Configuracion.h"
 #include "engine/Renderer.h"
@@ -21,8 +19,6 @@
 #include "engine/Sprite.h"
 #include "race/TolvoScene.h"
 #include "tests/support/GameHarness.h"
-
-extern char** environ;
 
 namespace {
 
@@ -79,50 +75,14 @@ void BM_SceneSwitch(benchmark::State& state) {
     state.counters["first_draw_ms"] = std::chrono::duration<double, std::milli>(drawing).count() / n;
 }
 
-// Runs this program again with --cold-switch and reads the microseconds it
-// prints; -1 when it fails.
-double coldSwitchMicros() {
-    int out[2];
-    if (pipe(out) != 0) {
-        return -1;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    char self[] = "/proc/self/exe";
-    char flag[] = "--cold-switch";
-    char* argv[] = {self, flag, nullptr};
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, self, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    std::string text;
-    char buffer[256];
-    ssize_t n;
-    while ((n = read(out[0], buffer, sizeof buffer)) > 0) {
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(out[0]);
-    if (spawned != 0) {
-        return -1;
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) {
-        return -1;
-    }
-    return std::strtod(text.c_str(), nullptr);
-}
-
 void BM_SceneSwitchCold(benchmark::State& state) {
     for (auto _ : state) {
-        const double micros = coldSwitchMicros();
-        if (micros < 0) {
+        std::string printed;
+        if (!runSelf("--cold-switch", printed)) {
             state.SkipWithError("the --cold-switch run failed");
             break;
         }
-        state.SetIterationTime(micros / 1e6);
+        state.SetIterationTime(std::strtod(printed.c_str(), nullptr) / 1e6);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "bench/TableReporter.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -104,10 +105,14 @@ void TableReporter::Finalize() {
     std::printf("%-42s %12s   %-34s %s\n", "figure (median real time)", "measured", "goal",
                 "result");
     std::printf("%s\n", std::string(100, '-').c_str());
+    std::vector<std::string> races;
     for (const std::string& key : order_) {
-        if (key.rfind("BM_RaceFrame/", 0) != 0) {
-            continue;
+        if (key.rfind("BM_RaceFrame/", 0) == 0) {
+            races.push_back(key);
         }
+    }
+    std::sort(races.begin(), races.end());
+    for (const std::string& key : races) {
         const std::string args = key.substr(std::string("BM_RaceFrame/").size());
         const std::string bare = "BM_BareWorldStep/" + args;
         timeRow(bare, bare, 0);
@@ -139,6 +144,7 @@ void TableReporter::Finalize() {
         }
     }
     timeRow("BM_RecordInsert", "BM_RecordInsert", FRAME_60HZ);
+    timeRow("BM_StartUp", "BM_StartUp (launch to first frame shown)", 0);
     for (const ExtraRow& extra : extras_) {
         row(extra.figure, extra.value, extra.goal, "");
     }

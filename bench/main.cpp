@@ -3,6 +3,7 @@
 //   --table                     print the goals table instead of the console report
 //   --extra-row=FIGURE|VALUE|GOAL  a row measured elsewhere, for the table
 //   --cold-switch               (internal) one cold scene switch, see SwitchBench
+//   --first-frame               (internal) one launch, see StartupBench
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "bench/BenchGame.h"
+#include "bench/StartupBench.h"
 #include "bench/SwitchBench.h"
 #include "bench/TableReporter.h"
 
@@ -37,6 +39,9 @@ int main(int argc, char** argv) {
         const int status = runColdSwitch();
         BenchGame::shutdown();
         return status;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--first-frame") == 0) {
+        return runFirstFrame();
     }
     bool table = false;
     TableReporter reporter;

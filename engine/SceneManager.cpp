@@ -91,7 +91,7 @@ Point SceneManager::convertToView(const Point& worldPoint) const {
 
 void SceneManager::restoreGraphicsState() { ++restoreCount_; }
 
-std::vector<Layer*> SceneManager::collectLayers() const {
+const std::vector<Layer*>& SceneManager::collectLayers() const {
     // Every frame dispatches the update and usually a tilt reading, while
     // the tree rarely changes: the walk is kept until a node is added,
     // removed or destroyed anywhere, or another scene runs.

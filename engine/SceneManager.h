@@ -77,7 +77,7 @@ public:
     void purge();
 
 private:
-    std::vector<Layer*> collectLayers() const;
+    const std::vector<Layer*>& collectLayers() const;
     // Calls fn on each layer of the running scene that passes wanted, checking
     // before every call that the layer still exists and still wants it.
     template <typename Wanted, typename Call>

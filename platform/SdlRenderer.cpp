@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/Fatal.h"
@@ -60,6 +61,9 @@ SdlRenderer::SdlRenderer(const SdlRendererOptions& options) : alive_(std::make_s
         openOffscreen(options);
     } else {
         openWindow(options);
+    }
+    if (options.textScale > 0.0) {
+        textScale_ = std::clamp(options.textScale, 1.0, 4.0);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -134,6 +138,15 @@ void SdlRenderer::openWindow(const SdlRendererOptions& options) {
         vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
     SDL_RenderSetLogicalSize(renderer_, width_, height_);
+    // A high-DPI display gives the window more pixels than points.
+    int pixelsWide = 0;
+    int pixelsHigh = 0;
+    int pointsWide = 0;
+    int pointsHigh = 0;
+    SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+    if (SDL_GetRendererOutputSize(renderer_, &pixelsWide, &pixelsHigh) == 0 && pointsWide > 0) {
+        textScale_ = std::clamp(static_cast<double>(pixelsWide) / pointsWide, 1.0, 4.0);
+    }
 }
 
 void SdlRenderer::toggleFullscreen() {
@@ -200,14 +213,28 @@ std::shared_ptr<Texture> SdlRenderer::renderText(const std::string& fontPath, in
     if (text.empty()) {
         return std::make_shared<SdlTexture>(nullptr, 0, lineHeight, alive_);
     }
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+    // On a high-DPI window the pixels come from a larger size of the font;
+    // the label keeps the size in points it has at its own size.
+    TTF_Font* pixels = f;
+    if (textScale_ > 1.0) {
+        pixels = font(fontPath, static_cast<int>(std::lround(pointSize * textScale_)));
+        if (pixels == nullptr) {
+            pixels = f;
+        }
+    }
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(pixels, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (surface == nullptr) {
         // The font is fine but this text cannot be shaped: show nothing.
         return std::make_shared<SdlTexture>(nullptr, 0, lineHeight, alive_);
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    const int w = surface->w;
-    const int h = surface->h;
+    int w = surface->w;
+    int h = surface->h;
+    if (pixels != f && TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) {
+        w = static_cast<int>(std::lround(surface->w / textScale_));
+        h = lineHeight;
+    }
     SDL_FreeSurface(surface);
     if (texture != nullptr) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
