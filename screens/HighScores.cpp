@@ -64,7 +64,8 @@ void HighScores::inicializarRecursosGraficos() {
     rectVolver = U::rectEsquinaIzquierda(c, U::tamanoImagen("PX-KT-IVolver.png"));
     spriteVolver = U::anadirSprite(this, "PX-KT-IVolver.png", e, U::centro(rectVolver));
 
-    const int puntos = static_cast<int>(e * 70.0 * c->escalaCurso);
+    // Worked out in float, like the rest of this layout.
+    const int puntos = static_cast<int>(e * 70 * c->escalaCurso);
     for (fila = 0; fila < NUM_FILAS; ++fila) {
         escribirFila(fila);
         etiquetasNombre[fila] =

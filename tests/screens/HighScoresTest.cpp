@@ -83,7 +83,7 @@ TEST_F(HighScoresTest, RowsAreAlignedByTheirWidths) {
     HighScores* hs = abrir(0, 0);
     const float W = cfg()->anchoPantalla;
     const float H = cfg()->altoPantalla;
-    const int puntos = static_cast<int>(cfg()->escala * 70.0 * cfg()->escalaCurso);
+    const int puntos = static_cast<int>(cfg()->escala * 70 * cfg()->escalaCurso);
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
         const TextLabel* n = hs->etiquetasNombre[i];
