@@ -1,6 +1,9 @@
 #include "app/InputScript.h"
 
+#include "platform/KeyMap.h"
+
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -36,7 +39,9 @@ bool parseNumber(const std::string& text, double& value) {
     }
     char* end = nullptr;
     value = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size() && std::isfinite(value);
+    // Touch points are floats: a value beyond their range would become infinite.
+    return end == text.c_str() + text.size() && std::isfinite(value) &&
+           std::fabs(value) <= FLT_MAX;
 }
 
 struct Command {
@@ -56,6 +61,68 @@ const Command kCommands[] = {
     {"quit", ScriptEvent::Quit, 0},
 };
 
+// The words from the given one on, joined by single spaces.
+std::string rest(const std::vector<std::string>& w, std::size_t from, std::size_t to) {
+    std::string out;
+    for (std::size_t i = from; i < to; ++i) {
+        out += (i > from ? " " : "") + w[i];
+    }
+    return out;
+}
+
+// key NAME down|up, press NAME, button NAME down|up: names may hold spaces
+// ("Keypad Enter").
+std::string parseDevice(const std::vector<std::string>& w, ScriptEvent& event) {
+    const std::string& what = w[1];
+    const bool press = what == "press";
+    const std::size_t end = press ? w.size() : w.size() - 1;
+    if (w.size() < (press ? 3u : 4u)) {
+        return what + (press ? " needs a key name" : " needs a name and down or up");
+    }
+    if (!press) {
+        const std::string& state = w.back();
+        if (state != "down" && state != "up") {
+            return what + " ends with down or up, found \"" + state + "\"";
+        }
+        event.pressed = state == "down";
+    }
+    event.name = rest(w, 2, end);
+    if (what == "button") {
+        event.kind = ScriptEvent::Button;
+        if (buttonNamed(event.name) == nullptr) {
+            return "unknown gamepad button \"" + event.name + "\"";
+        }
+        return "";
+    }
+    event.kind = ScriptEvent::Key;
+    event.release = press;
+    if (keyNamed(event.name) == nullptr) {
+        return "unknown key \"" + event.name + "\"";
+    }
+    return "";
+}
+
+std::string parseNumbers(const std::vector<std::string>& w, ScriptEvent& event) {
+    const bool motion = w[1] == "motion";
+    const int wanted = motion ? 3 : 1;
+    const int given = static_cast<int>(w.size()) - 2;
+    if (given != wanted) {
+        return w[1] + " takes " + std::to_string(wanted) + " value(s), found " +
+               std::to_string(given);
+    }
+    double* values[3] = {&event.ax, &event.ay, &event.az};
+    for (int i = 0; i < wanted; ++i) {
+        if (!parseNumber(w[2 + i], *values[i])) {
+            return w[1] + " needs numbers";
+        }
+    }
+    event.kind = motion ? ScriptEvent::Motion : ScriptEvent::Stick;
+    if (!motion && (event.ax < -1.0 || event.ax > 1.0)) {
+        return "stick needs a number from -1 to 1";
+    }
+    return "";
+}
+
 // Parses one line; returns "" or what is wrong with it.
 std::string parseLine(const std::vector<std::string>& w, ScriptEvent& event) {
     if (!parseFrame(w[0], event.frame)) {
@@ -63,6 +130,20 @@ std::string parseLine(const std::vector<std::string>& w, ScriptEvent& event) {
     }
     if (w.size() < 2) {
         return "missing event after frame " + w[0];
+    }
+    if (w[1] == "key" || w[1] == "press" || w[1] == "button") {
+        return parseDevice(w, event);
+    }
+    if (w[1] == "stick" || w[1] == "motion") {
+        return parseNumbers(w, event);
+    }
+    if (w[1] == "type") {
+        if (w.size() < 3) {
+            return "type needs a text";
+        }
+        event.kind = ScriptEvent::Type;
+        event.name = rest(w, 2, w.size());
+        return "";
     }
     const Command* command = nullptr;
     for (const Command& c : kCommands) {

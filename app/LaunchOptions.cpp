@@ -58,7 +58,24 @@ bool parseRace(const std::string& text, LaunchOptions& o) {
 
 bool takesValue(const std::string& flag) {
     return flag == "--window" || flag == "--data-dir" || flag == "--assets" ||
-           flag == "--frames" || flag == "--screenshot" || flag == "--input" || flag == "--race";
+           flag == "--frames" || flag == "--screenshot" || flag == "--input" || flag == "--race" ||
+           flag == "--record" || flag == "--replay" || flag == "--tilt-sensitivity";
+}
+
+bool parseSensitivity(const std::string& text, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && value >= 0.1 && value <= 5.0;
+}
+
+// The flags a replay cannot take: it starts the way the recording did.
+const char* replayConflict(const LaunchOptions& o) {
+    if (!o.inputFile.empty()) return "--input";
+    if (o.autoplay) return "--autoplay";
+    if (o.race) return "--race";
+    if (!o.recordFile.empty()) return "--record";
+    if (o.windowWidth != 0) return "--window";
+    return nullptr;
 }
 
 LaunchParse failure(const std::string& message) {
@@ -132,6 +149,15 @@ LaunchParse parseLaunchOptions(const std::vector<std::string>& args) {
             o.screenshot = value;
         } else if (flag == "--input") {
             o.inputFile = value;
+        } else if (flag == "--record") {
+            o.recordFile = value;
+        } else if (flag == "--replay") {
+            o.replayFile = value;
+        } else if (flag == "--tilt-sensitivity") {
+            if (!parseSensitivity(value, o.tiltSensitivity)) {
+                return failure("bad value for --tilt-sensitivity: " + value +
+                               " (expected a number from 0.1 to 5)");
+            }
         } else {
             return failure("unknown flag " + args[i] + " (see --help)");
         }
@@ -141,6 +167,12 @@ LaunchParse parseLaunchOptions(const std::vector<std::string>& args) {
     }
     if (o.autoplay && !o.inputFile.empty()) {
         return failure("--autoplay cannot be combined with --input");
+    }
+    if (!o.replayFile.empty()) {
+        if (const char* other = replayConflict(o)) {
+            return failure(std::string("--replay cannot be combined with ") + other +
+                           " (the replay starts as its recording did)");
+        }
     }
     return result;
 }
@@ -164,19 +196,66 @@ std::string launchHelp() {
            "  --race C:D[:kids]      start straight in a race: course C 0-7, difficulty D\n"
            "                         0 Easy, 1 Medium, 2 Tolvo; :kids for practice mode\n"
            "  --autoplay             with --race: let the autoplay controller drive the race\n"
+           "  --record FILE          write every input of the session to FILE, a replay\n"
+           "  --replay FILE          play a recorded session back, in the window or --headless;\n"
+           "                         it starts as its recording did (size, --race)\n"
+           "  --tilt-sensitivity X   how far the keys and the stick lean the device,\n"
+           "                         0.1 to 5 (default 1)\n"
+           "With --record or --replay every race that ends prints one result line.\n"
            "\n"
-           "Keys and mouse:\n"
-           "  mouse click            touch at the pointer\n"
-           "  Left / A               tilt the device to the left (the coin rolls left)\n"
-           "  Right / D              tilt the device to the right\n"
+           "Keyboard:\n"
+           "  Left / A, Right / D    tilt the device left or right (the coin rolls that way)\n"
+           "  Q or ,    E or .       the race's left and right push buttons\n"
+           "  P                      pause the race; in the pause popup: continue\n"
+           "  Escape, Backspace      the back button; in a running race: pause\n"
+           "  Return, Keypad Enter, Space\n"
+           "                         the main button: play, continue, race again, next course,\n"
+           "                         accept the name\n"
+           "  R                      race again (pause, game-over and congratulations popups)\n"
+           "  N                      next course (congratulations popup)\n"
+           "  Z                      zoom (race)\n"
+           "  Up / W, Down / S       previous and next course (level selection) or page\n"
+           "  Left, Right            previous and next coin (level selection) or page;\n"
+           "                         difficulty (high scores)\n"
+           "  Tab / L                difficulty (level selection, high scores)\n"
+           "  H                      scores (main menu, level selection)\n"
+           "  K                      Kids (main menu)\n"
+           "  I                      about (main menu)\n"
+           "  M, F                   the music and the sound-effects switches\n"
+           "  C                      the motion controller's position becomes level\n"
            "  F11                    toggle fullscreen\n"
-           "  losing focus or minimising pauses; closing the window quits\n"
+           "  typing a name          letters, digits and signs type on the record popup,\n"
+           "                         Backspace deletes, Return accepts\n"
+           "\n"
+           "Mouse: a click is a touch at the pointer.\n"
+           "\n"
+           "Gamepad (plugged in at any time):\n"
+           "  left stick             tilt\n"
+           "  motion controller      lean it like the phone; back (select) makes the\n"
+           "                         current position level\n"
+           "  leftshoulder, rightshoulder\n"
+           "                         the push buttons\n"
+           "  start                  pause, continue; accept the name\n"
+           "  a                      the main button (as Return)\n"
+           "  b                      back (as Escape)\n"
+           "  x                      race again, difficulty, Kids\n"
+           "  y                      zoom in a race, scores elsewhere\n"
+           "  dpup, dpdown, dpleft, dpright\n"
+           "                         as the arrow keys; on the record popup up and down\n"
+           "                         change the last letter, right adds one, left deletes\n"
+           "Losing focus or minimising pauses; closing the window quits.\n"
            "\n"
            "Input script (--input): one event a line, frames counted from 0, '#' starts a comment\n"
            "  F tap X Y              touch begins and ends at world point X Y in frame F\n"
            "  F down X Y             touch begins\n"
            "  F up X Y               touch ends\n"
            "  F tilt AX              accelerometer x reading, held every frame until the next tilt\n"
+           "  F key NAME down|up     a key as listed above (\"Left\", \"Return\", \"P\")\n"
+           "  F press NAME           a key pressed and let go\n"
+           "  F button NAME down|up  a gamepad button (\"a\", \"start\", \"dpup\")\n"
+           "  F stick X              the gamepad's left stick, -1 (left) to 1 (right)\n"
+           "  F motion X Y Z         a motion controller's accelerometer, m/s^2\n"
+           "  F type TEXT            text typed on the keyboard\n"
            "  F background           the application goes to the background\n"
            "  F foreground           the application returns\n"
            "  F screenshot FILE      save what is shown as PNG\n"

@@ -23,6 +23,9 @@ struct LaunchOptions {
     int raceDifficulty = 0;
     bool raceKids = false;
     bool autoplay = false;
+    std::string recordFile;       // --record: write the session as a replay
+    std::string replayFile;       // --replay: play a recorded session back
+    double tiltSensitivity = 1.0; // keyboard and stick tilt
 };
 
 struct LaunchParse {

@@ -45,5 +45,23 @@ void ScriptPlayer::run(Engine& engine, const ScriptEvent& event) {
     case ScriptEvent::Quit:
         engine.requestQuit(0);
         break;
+    case ScriptEvent::Key:
+        engine.injectKey(event.name, event.pressed);
+        if (event.release) {
+            engine.injectKey(event.name, false);
+        }
+        break;
+    case ScriptEvent::Button:
+        engine.injectButton(event.name, event.pressed);
+        break;
+    case ScriptEvent::Stick:
+        engine.injectStick(event.ax);
+        break;
+    case ScriptEvent::Motion:
+        engine.injectMotion(event.ax, event.ay, event.az);
+        break;
+    case ScriptEvent::Type:
+        engine.injectText(event.name);
+        break;
     }
 }

@@ -16,10 +16,16 @@
 #include "app/InputScript.h"
 #include "app/LaunchOptions.h"
 #include "app/QuickRace.h"
+#include "app/RaceResults.h"
+#include "app/ReplayFile.h"
+#include "app/ReplayPlayer.h"
+#include "app/ScreenControls.h"
 #include "app/ScriptPlayer.h"
+#include "app/SessionRecorder.h"
 #include "core/GameApplication.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
+#include "platform/DataFolder.h"
 #include "tools/autoplay/SceneAutoplay.h"
 
 namespace {
@@ -40,19 +46,42 @@ int usageError(const std::string& message) {
     return 2;
 }
 
-bool readScript(const std::string& file, ScriptParse& script, std::string& error) {
+bool readFile(const std::string& file, const char* what, std::string& text, std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        error = "cannot read input script " + file + ": " + std::strerror(errno);
+        error = std::string("cannot read ") + what + " " + file + ": " + std::strerror(errno);
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    script = parseInputScript(text.str());
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return true;
+}
+
+bool readScript(const std::string& file, ScriptParse& script, std::string& error) {
+    std::string text;
+    if (!readFile(file, "input script", text, error)) {
+        return false;
+    }
+    script = parseInputScript(text);
     if (!script.ok) {
         error = "input script " + file + " " + script.error;
         return false;
     }
+    return true;
+}
+
+bool readReplay(const std::string& file, Replay& replay, std::string& error) {
+    std::string text;
+    if (!readFile(file, "replay", text, error)) {
+        return false;
+    }
+    ReplayParse parsed = parseReplay(text);
+    if (!parsed.ok) {
+        error = "replay " + file + " " + parsed.error;
+        return false;
+    }
+    replay = std::move(parsed.replay);
     return true;
 }
 
@@ -65,6 +94,7 @@ EngineOptions engineOptions(const LaunchOptions& o) {
     e.assetDir = o.assetDir.empty() ? executableFolder() + "/assets" : o.assetDir;
     e.dataDir = o.dataDir;
     e.logEvents = o.logEvents;
+    e.tiltSensitivity = o.tiltSensitivity;
     return e;
 }
 
@@ -84,40 +114,97 @@ int watchAutoplay(Engine& engine, const LaunchOptions& o) {
     return player.result() == SceneAutoplay::Lost ? 1 : status;
 }
 
-int play(const LaunchOptions& o, std::vector<ScriptEvent> events) {
-    Engine engine(engineOptions(o));
-    auto game = std::make_unique<GameApplication>();
-    game->run();
-    if (o.race) {
-        startQuickRace(*game, o.raceCourse, o.raceDifficulty, o.raceKids, 0);
-    }
+// Everything a run needs besides the engine and the game.
+struct Session {
+    std::vector<ScriptEvent> script;
+    bool replaying = false;
+    Replay replay;
+    std::unique_ptr<SessionRecorder> recorder;
+};
 
-    int status = 0;
-    ScriptPlayer script(std::move(events));
+int run(Engine& engine, const LaunchOptions& o, Session& session) {
     if (o.autoplay && o.headless) {
         const std::int64_t limit = o.frames >= 0 ? o.frames : 20000;
-        status = runSceneAutoplay(engine, o.raceCourse, o.raceDifficulty, o.raceKids, std::cout,
-                                  limit);
-    } else if (o.autoplay) {
-        status = watchAutoplay(engine, o);
-    } else {
-        engine.setFrameHook([&](std::int64_t frame) {
-            if (o.frames >= 0 && frame >= o.frames) {
-                engine.requestQuit(0);
-                return;
-            }
-            script.runFrame(engine, frame);
-        });
-        status = engine.runLoop();
-        engine.setFrameHook(nullptr);
+        return runSceneAutoplay(engine, o.raceCourse, o.raceDifficulty, o.raceKids, std::cout,
+                                limit);
     }
+    if (o.autoplay) {
+        return watchAutoplay(engine, o);
+    }
+    ScriptPlayer script(std::move(session.script));
+    ReplayPlayer replay(std::move(session.replay));
+    RaceResults results(std::cout);
+    const bool showResults = session.replaying || session.recorder != nullptr;
+    // The results are looked at once the frame's inputs are in, so that a
+    // replay sees what its recording saw.
+    engine.setFrameHook([&](std::int64_t frame) {
+        if (o.frames >= 0 && frame >= o.frames) {
+            engine.requestQuit(0);
+            return;
+        }
+        if (session.replaying) {
+            replay.runFrame(engine, frame);
+        } else {
+            script.runFrame(engine, frame);
+        }
+        if (showResults) {
+            results.onFrame(engine);
+        }
+    });
+    int status = engine.runLoop();
+    engine.setFrameHook(nullptr);
+    if (script.failed() && status == 0) {
+        status = 1;
+    }
+    return status;
+}
+
+int play(const LaunchOptions& o, Session& session) {
+    EngineOptions options = engineOptions(o);
+    if (session.replaying) {
+        options.windowWidth = session.replay.start.width;
+        options.windowHeight = session.replay.start.height;
+    }
+    Engine engine(options);
+    ScreenControls controls(engine);
+    engine.setControls(&controls);
+    auto game = std::make_unique<GameApplication>();
+    game->run();
+
+    ReplayStart start;
+    start.race = o.race;
+    start.course = o.raceCourse;
+    start.difficulty = o.raceDifficulty;
+    start.kids = o.raceKids;
+    if (session.replaying) {
+        start = session.replay.start;
+        engine.setLiveInput(false);
+    }
+    if (start.race) {
+        startQuickRace(*game, start.course, start.difficulty, start.kids, 0);
+    }
+    if (session.recorder) {
+        const Size size = engine.scenes().getWinSize();
+        start.width = static_cast<int>(size.width);
+        start.height = static_cast<int>(size.height);
+        session.recorder->start(start);
+        session.recorder->attach(engine);
+    }
+
+    int status = run(engine, o, session);
 
     if (!o.screenshot.empty() && !engine.saveScreenshot(o.screenshot) && status == 0) {
         status = 1;
     }
-    if (script.failed() && status == 0) {
-        status = 1;
+    std::string problem;
+    if (session.recorder && !session.recorder->close(problem)) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "tolvo: %s\n", problem.c_str());
+        if (status == 0) {
+            status = 1;
+        }
     }
+    engine.setControls(nullptr);
     // The screens point at the game's shared state: they go before it does.
     engine.scenes().purge();
     game.reset();
@@ -140,12 +227,32 @@ int main(int argc, char** argv) {
         std::printf("tolvo %s\n", TOLVO_VERSION);
         return 0;
     }
-    ScriptParse script;
+    Session session;
+    std::string error;
     if (!o.inputFile.empty()) {
-        std::string error;
+        ScriptParse script;
         if (!readScript(o.inputFile, script, error)) {
             return usageError(error);
         }
+        session.script = std::move(script.events);
     }
-    return play(o, std::move(script.events));
+    if (!o.replayFile.empty()) {
+        if (!readReplay(o.replayFile, session.replay, error)) {
+            return usageError(error);
+        }
+        session.replaying = true;
+    }
+    // A data folder that cannot be made is a mistake on the command line or
+    // in the environment: nothing starts. One that cannot be written to
+    // still plays (the store keeps the records in memory and says so).
+    if (!prepareDataFolder(dataFolder(o.dataDir), error)) {
+        return usageError(error);
+    }
+    if (!o.recordFile.empty()) {
+        session.recorder = std::make_unique<SessionRecorder>();
+        if (!session.recorder->open(o.recordFile, error)) {
+            return usageError(error);
+        }
+    }
+    return play(o, session);
 }

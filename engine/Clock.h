@@ -3,9 +3,11 @@
 #include <cstdint>
 
 // The game's clock: microseconds since launch. It stands where the C
-// library's clock() would be and has the same units. On a real run it is
-// monotonic wall time; headless runs, tests and replays use a virtual clock
-// that advances exactly one frame (16 667 us) per frame.
+// library's clock() would be and has the same units. The engine sets it once
+// a frame and it holds that reading until the next frame: in a window it is
+// monotonic wall time read at the start of the frame; headless runs and
+// tests advance it exactly one frame (16 667 us) per frame; replays give it
+// the recorded readings.
 class Clock {
 public:
     // The current reading of the engine's clock, in microseconds.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Acceleration.h"
+#include "DesktopControls.h"
 #include "Point.h"
 
 class AudioBackend;
@@ -27,6 +28,21 @@ struct EngineOptions {
     // Headless frames are drawn only for screenshots (which draw the current
     // scene themselves); set this to draw every frame anyway.
     bool drawHeadlessFrames = false;
+    // Scales how far the keyboard and the gamepad stick lean the device
+    // (1 = a full lean of half a g, reached in 0.15 s).
+    double tiltSensitivity = 1.0;
+};
+
+// One input handed to the game, or the timing of one frame, as it happens:
+// what a session recorder needs to play the session again.
+struct EngineInput {
+    enum Kind { TouchBegan, TouchEnded, Tilt, HoldTilt, ReleaseTilt, Background, Foreground, Frame };
+    Kind kind = Frame;
+    Point point;            // touches, view coordinates
+    Acceleration reading;   // Tilt, HoldTilt
+    std::int64_t frame = 0; // Frame: its number
+    std::int64_t clock = 0; // Frame: the clock reading the frame runs at, us
+    float dt = 0.0f;        // Frame: the elapsed seconds its updates get
 };
 
 // Owns every engine service and the platform backends behind them, and runs
@@ -76,11 +92,14 @@ public:
     // The folder the store file lives in.
     const std::string& dataDir() const;
 
-    // One frame: the frame hook runs, the clock advances (virtual: exactly
-    // 16 667 us), and while the loop runs (not stopped by stopAnimation) a
-    // held tilt is delivered, updates get the elapsed seconds (virtual: 1/60,
-    // real: capped at 0.05 s), a pending scene is applied, and the scene is
-    // drawn. Frames count and the clock runs while the loop is stopped too.
+    // One frame: the frame hook runs, the desktop devices lean the device,
+    // the clock takes the frame's reading (headless: exactly 16 667 us on;
+    // window: steady time since start; or what setNextFrameTiming gave) and
+    // holds it for the whole frame, and while the loop runs (not stopped by
+    // stopAnimation) a held tilt is delivered, updates get the elapsed
+    // seconds (headless: 1/60, window: capped at 0.05 s), a pending scene is
+    // applied, and the scene is drawn. Frames count and the clock runs while
+    // the loop is stopped too.
     void stepFrame();
     std::int64_t frameCount() const { return frames_; }
 
@@ -94,6 +113,34 @@ public:
     // Called at the start of every frame with its number (input scripts,
     // replays, autoplay).
     void setFrameHook(std::function<void(std::int64_t frame)> hook) { frameHook_ = std::move(hook); }
+
+    // --- Desktop input --------------------------------------------------------
+    // Keys and gamepad buttons become actions for these controls (not owned;
+    // null: none).
+    void setControls(DesktopControls* controls);
+    // Whether the window's and the devices' own input (mouse, keys, gamepads,
+    // focus changes) reaches the game; off while a replay plays. Closing the
+    // window and F11 always work.
+    void setLiveInput(bool live);
+    bool liveInput() const;
+    // Called with every input delivered to the game (touches, tilt, hold and
+    // release, background and foreground) and, once a frame, with the
+    // frame's timing, after the frame hook and before the frame's updates.
+    void setInputObserver(std::function<void(const EngineInput&)> observer);
+    // The next frame runs at this clock reading and elapsed time instead of
+    // its own (replays; call it from the frame hook).
+    void setNextFrameTiming(std::int64_t clockMicros, float dt);
+    // Synthetic devices for scripts and tests, through the same path as the
+    // real ones. Key names as --help lists them ("Left", "Return", "P"),
+    // gamepad buttons by SDL's names ("a", "start", "leftshoulder"); false
+    // for a name that does nothing.
+    bool injectKey(const std::string& name, bool down);
+    bool injectButton(const std::string& name, bool down);
+    void injectStick(double x);                        // left stick x, -1 to 1
+    void injectMotion(double x, double y, double z);   // accelerometer, m/s^2
+    void injectText(const std::string& utf8);
+    // Window: handles the window's and the devices' pending events.
+    void pollEvents();
 
 private:
     struct Impl;

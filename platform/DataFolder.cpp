@@ -1,6 +1,8 @@
 #include "platform/DataFolder.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 std::string dataFolderFor(const std::string& requested, const char* xdgDataHome,
                           const char* home) {
@@ -19,4 +21,24 @@ std::string dataFolderFor(const std::string& requested, const char* xdgDataHome,
 
 std::string dataFolder(const std::string& requested) {
     return dataFolderFor(requested, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+bool prepareDataFolder(const std::string& folder, std::string& problem) {
+    namespace fs = std::filesystem;
+    const fs::path dir(folder.empty() ? std::string(".") : folder);
+    std::error_code ec;
+    if (fs::exists(dir, ec)) {
+        if (fs::is_directory(dir, ec)) {
+            return true;
+        }
+        problem = "the data folder " + dir.string() + " is not a folder";
+        return false;
+    }
+    fs::create_directories(dir, ec);
+    if (ec || !fs::is_directory(dir)) {
+        problem = "cannot create the data folder " + dir.string() + ": " +
+                  (ec ? ec.message() : std::string("not a folder"));
+        return false;
+    }
+    return true;
 }

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +26,7 @@
 #include "engine/View.h"
 #include "platform/DataFolder.h"
 #include "platform/DesktopHost.h"
-#include "platform/KeyboardTilt.h"
+#include "platform/DesktopInput.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlRenderer.h"
 #include "platform/SilentAudio.h"
@@ -46,6 +47,11 @@ public:
         const Uint32 systems = headless ? 0 : (SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         if (SDL_Init(systems) != 0) {
             fatalError(std::string("cannot start SDL: ") + SDL_GetError());
+        }
+        // Game controllers are welcome, not needed: without them (no
+        // joystick support on this machine) the keyboard and mouse still work.
+        if (!headless) {
+            SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
         }
         if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
             fatalError(std::string("cannot start SDL_image: ") + IMG_GetError());
@@ -107,17 +113,28 @@ std::unique_ptr<SettingsStore> openStore(const std::string& dataDir) {
 
 // Members are destroyed bottom-up: the scenes (holding textures) first, SDL last.
 struct Engine::Impl {
-    void handleEvent(Engine& engine, const SDL_Event& event);
-    void goBackground(Engine& engine);
-    void goForeground(Engine& engine);
-
-    explicit Impl(const EngineOptions& options)
+    explicit Impl(Engine& engine, const EngineOptions& options)
         : session(options.headless),
           renderer(rendererOptions(options)),
           textures(renderer, options.assetDir),
           sound(openAudio(options.headless), log, options.assetDir),
           dataDir(dataFolder(options.dataDir)),
-          settings(openStore(dataDir)) {}
+          settings(openStore(dataDir)),
+          input(engine, renderer) {
+        input.setSensitivity(options.tiltSensitivity);
+    }
+
+    // Microseconds of steady time since the engine started.
+    std::int64_t realMicros() const {
+        return std::chrono::duration_cast<std::chrono::microseconds>(
+                   std::chrono::steady_clock::now() - realStart)
+            .count();
+    }
+    void notify(const EngineInput& input) {
+        if (observer) {
+            observer(input);
+        }
+    }
 
     SdlSession session;
     EventLog log;
@@ -127,26 +144,30 @@ struct Engine::Impl {
     std::string dataDir;
     std::unique_ptr<SettingsStore> settings;
     SceneManager scenes;
+    DesktopInput input;
 
     bool hostInstalled = false;
     bool tiltHeld = false;
     Acceleration heldTilt;
-    KeyboardTilt keys;
-    bool inBackground = false;
     std::int64_t lastTick = 0;
+    std::chrono::steady_clock::time_point realStart = std::chrono::steady_clock::now();
+    std::function<void(const EngineInput&)> observer;
+    bool timingGiven = false;
+    std::int64_t givenClock = 0;
+    float givenDt = 0.0f;
 };
 
 Engine* Engine::instance() { return gEngine; }
 
 Engine::Engine(const EngineOptions& options) : options_(options) {
-    if (options_.headless) {
-        Clock::useVirtual(true);
-        Clock::setVirtualMicros(0);
-    } else {
-        Clock::useVirtual(false);
-        Clock::resetRealStart();
-    }
-    impl_ = std::make_unique<Impl>(options_);
+    // The clock holds one reading a frame: headless it advances exactly one
+    // frame a frame, in a window it is read from steady time at the start of
+    // each frame, in a replay it comes from the file. Whatever the game reads
+    // during a frame (and between two frames) is that frame's reading, so a
+    // recorded session can be played again exactly.
+    Clock::useVirtual(true);
+    Clock::setVirtualMicros(0);
+    impl_ = std::make_unique<Impl>(*this, options_);
     gEngine = this;
     impl_->log.setPrinting(options_.logEvents);
 
@@ -161,7 +182,12 @@ Engine::Engine(const EngineOptions& options) : options_(options) {
         DesktopHost::install(impl_->log, [this] { requestQuit(0); });
         impl_->hostInstalled = true;
     }
-    impl_->lastTick = Clock::now();
+    if (!options_.headless) {
+        // Opening the window shows it, and making its renderer may hide and
+        // show it again: that is not the player leaving the game.
+        SDL_PumpEvents();
+        SDL_FlushEvent(SDL_WINDOWEVENT);
+    }
 }
 
 Engine::~Engine() {
@@ -184,31 +210,70 @@ EventLog& Engine::log() { return impl_->log; }
 Renderer& Engine::renderer() { return impl_->renderer; }
 const std::string& Engine::dataDir() const { return impl_->dataDir; }
 
+namespace {
+
+EngineInput inputOf(EngineInput::Kind kind) {
+    EngineInput input;
+    input.kind = kind;
+    return input;
+}
+
+EngineInput touchInput(EngineInput::Kind kind, const Point& viewPoint) {
+    EngineInput input = inputOf(kind);
+    input.point = viewPoint;
+    return input;
+}
+
+EngineInput tiltInput(EngineInput::Kind kind, const Acceleration& reading) {
+    EngineInput input = inputOf(kind);
+    input.reading = reading;
+    return input;
+}
+
+bool sameReading(const Acceleration& a, const Acceleration& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+}  // namespace
+
 void Engine::touchBegan(const Point& viewPoint) {
+    impl_->notify(touchInput(EngineInput::TouchBegan, viewPoint));
     impl_->scenes.dispatchTouchesBegan({Touch(0, viewPoint)});
     impl_->scenes.applyPendingScene();
 }
 
 void Engine::touchEnded(const Point& viewPoint) {
+    impl_->notify(touchInput(EngineInput::TouchEnded, viewPoint));
     impl_->scenes.dispatchTouchesEnded({Touch(0, viewPoint)});
     impl_->scenes.applyPendingScene();
 }
 
 void Engine::tilt(const Acceleration& reading) {
+    impl_->notify(tiltInput(EngineInput::Tilt, reading));
     impl_->scenes.dispatchAcceleration(reading);
     impl_->scenes.applyPendingScene();
 }
 
 void Engine::holdTilt(const Acceleration& reading) {
+    if (impl_->tiltHeld && sameReading(impl_->heldTilt, reading)) {
+        return;
+    }
+    impl_->notify(tiltInput(EngineInput::HoldTilt, reading));
     impl_->heldTilt = reading;
     impl_->tiltHeld = true;
 }
 
-void Engine::releaseTilt() { impl_->tiltHeld = false; }
+void Engine::releaseTilt() {
+    if (impl_->tiltHeld) {
+        impl_->notify(inputOf(EngineInput::ReleaseTilt));
+    }
+    impl_->tiltHeld = false;
+}
 
 bool Engine::isTiltHeld() const { return impl_->tiltHeld; }
 
 void Engine::enterBackground() {
+    impl_->notify(inputOf(EngineInput::Background));
     if (Application* app = Application::instance()) {
         app->applicationDidEnterBackground();
     }
@@ -216,6 +281,7 @@ void Engine::enterBackground() {
 }
 
 void Engine::enterForeground() {
+    impl_->notify(inputOf(EngineInput::Foreground));
     if (Application* app = Application::instance()) {
         app->applicationWillEnterForeground();
     }
@@ -229,24 +295,37 @@ void Engine::stepFrame() {
     if (quit_) {
         return;
     }
-    float dt = 0.0f;
-    if (Clock::isVirtual()) {
-        Clock::advanceVirtual(kVirtualFrameMicros);
-        dt = 1.0f / 60.0f;
-        impl_->lastTick = Clock::now();
-    } else {
-        const std::int64_t now = Clock::now();
-        double elapsed = static_cast<double>(now - impl_->lastTick) / 1e6;
-        impl_->lastTick = now;
-        if (elapsed > kMaxElapsedSeconds) {
-            elapsed = kMaxElapsedSeconds;
-        }
-        dt = static_cast<float>(elapsed < 0.0 ? 0.0 : elapsed);
-    }
     SceneManager& scenes = impl_->scenes;
+    if (impl_->input.live()) {
+        impl_->input.stepTilt(scenes.getFrameInterval());
+    }
+    std::int64_t clock = 0;
+    float dt = 0.0f;
+    if (impl_->timingGiven) {
+        impl_->timingGiven = false;
+        clock = impl_->givenClock;
+        dt = impl_->givenDt;
+    } else if (options_.headless) {
+        clock = Clock::now() + kVirtualFrameMicros;
+        dt = 1.0f / 60.0f;
+    } else {
+        clock = impl_->realMicros();
+        const double elapsed = static_cast<double>(clock - impl_->lastTick) / 1e6;
+        dt = static_cast<float>(std::clamp(elapsed, 0.0, kMaxElapsedSeconds));
+    }
+    impl_->lastTick = clock;
+    Clock::setVirtualMicros(clock);
+    EngineInput timing = inputOf(EngineInput::Frame);
+    timing.frame = frames_;
+    timing.clock = clock;
+    timing.dt = dt;
+    impl_->notify(timing);
+
     if (scenes.isAnimating()) {
         if (impl_->tiltHeld) {
-            tilt(impl_->heldTilt);
+            // The held reading is the device's state, not a new input.
+            scenes.dispatchAcceleration(impl_->heldTilt);
+            scenes.applyPendingScene();
         }
         scenes.update(dt);
         scenes.applyPendingScene();
@@ -280,66 +359,40 @@ void Engine::requestQuit(int exitStatus) {
     impl_->settings->flush();
 }
 
-void Engine::Impl::goBackground(Engine& engine) {
-    if (!inBackground) {
-        inBackground = true;
-        engine.enterBackground();
-    }
+void Engine::setControls(DesktopControls* controls) { impl_->input.setControls(controls); }
+
+void Engine::setLiveInput(bool live) { impl_->input.setLive(live); }
+
+bool Engine::liveInput() const { return impl_->input.live(); }
+
+void Engine::setInputObserver(std::function<void(const EngineInput&)> observer) {
+    impl_->observer = std::move(observer);
 }
 
-void Engine::Impl::goForeground(Engine& engine) {
-    if (inBackground) {
-        inBackground = false;
-        engine.enterForeground();
-    }
+void Engine::setNextFrameTiming(std::int64_t clockMicros, float dt) {
+    impl_->timingGiven = true;
+    impl_->givenClock = clockMicros;
+    impl_->givenDt = dt;
 }
 
-void Engine::Impl::handleEvent(Engine& engine, const SDL_Event& event) {
-    switch (event.type) {
-    case SDL_QUIT:
-        engine.requestQuit(0);
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) {
-            // With a logical size SDL reports the pointer in game points.
-            const Point at(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-            if (event.type == SDL_MOUSEBUTTONDOWN) {
-                engine.touchBegan(at);
-            } else {
-                engine.touchEnded(at);
-            }
-        }
-        break;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-        const bool down = event.type == SDL_KEYDOWN;
-        const SDL_Keycode key = event.key.keysym.sym;
-        if (key == SDLK_LEFT || key == SDLK_a) {
-            keys.setLeft(down);
-        } else if (key == SDLK_RIGHT || key == SDLK_d) {
-            keys.setRight(down);
-        } else if (key == SDLK_F11 && down && event.key.repeat == 0) {
-            renderer.toggleFullscreen();
-        }
-        break;
-    }
-    case SDL_WINDOWEVENT:
-        switch (event.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            goBackground(engine);
-            break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            goForeground(engine);
-            break;
-        default:
-            break;
-        }
-        break;
-    default:
-        break;
+bool Engine::injectKey(const std::string& name, bool down) {
+    return impl_->input.injectKey(name, down);
+}
+
+bool Engine::injectButton(const std::string& name, bool down) {
+    return impl_->input.injectButton(name, down);
+}
+
+void Engine::injectStick(double x) { impl_->input.injectStick(x); }
+
+void Engine::injectMotion(double x, double y, double z) { impl_->input.injectMotion(x, y, z); }
+
+void Engine::injectText(const std::string& utf8) { impl_->input.injectText(utf8); }
+
+void Engine::pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        impl_->input.handle(event);
     }
 }
 
@@ -352,27 +405,35 @@ int Engine::runLoop() {
     }
     using SteadyClock = std::chrono::steady_clock;
     // A phone lying still reports level; the keys lean it from there.
-    holdTilt(Acceleration{0.0, 0.0, -1.0});
+    if (impl_->input.live() && !impl_->tiltHeld) {
+        holdTilt(Acceleration{0.0, 0.0, -1.0});
+    }
     auto next = SteadyClock::now();
+    auto frameStart = next;
+    bool vsyncPaces = true;
+    int fastFrames = 0;
     while (!quit_) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event) != 0) {
-            impl_->handleEvent(*this, event);
-        }
+        pollEvents();
         if (quit_) {
             break;
         }
-        const double interval = impl_->scenes.getFrameInterval();
-        if (impl_->keys.active()) {
-            holdTilt(Acceleration{impl_->keys.step(interval), 0.0, -1.0});
-        }
         stepFrame();
         // Vsync paces a drawn frame; otherwise (or while stopped) wait here.
+        const double interval = impl_->scenes.getFrameInterval();
         const auto period = std::chrono::duration_cast<SteadyClock::duration>(
             std::chrono::duration<double>(interval));
         next += period;
         const auto now = SteadyClock::now();
-        if (impl_->renderer.hasVsync() && impl_->scenes.isAnimating()) {
+        // Frames that keep coming back from a vsynced present in well under
+        // a period are not paced by it (no display, vsync refused): from
+        // then on this loop waits itself.
+        const bool drawn = impl_->renderer.hasVsync() && impl_->scenes.isAnimating();
+        if (drawn && vsyncPaces) {
+            fastFrames = now - frameStart < period / 2 ? fastFrames + 1 : 0;
+            vsyncPaces = fastFrames < 10;
+        }
+        frameStart = now;
+        if (drawn && vsyncPaces) {
             next = now;
         } else if (next > now) {
             std::this_thread::sleep_until(next);

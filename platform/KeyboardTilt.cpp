@@ -3,13 +3,14 @@
 #include <algorithm>
 
 double KeyboardTilt::step(double dt) {
+    const double full = kFullLean * sensitivity_;
     double target = 0.0;
     if (left_ && !right_) {
-        target = -kFullLean;
+        target = -full;
     } else if (right_ && !left_) {
-        target = kFullLean;
+        target = full;
     }
-    const double maxChange = kFullLean * std::max(dt, 0.0) / kRampSeconds;
+    const double maxChange = full * std::max(dt, 0.0) / kRampSeconds;
     if (x_ < target) {
         x_ = std::min(target, x_ + maxChange);
     } else if (x_ > target) {

@@ -6,13 +6,15 @@
 // (a negative x reading), Right the other way; both together cancel.
 class KeyboardTilt {
 public:
-    // Full lean, in g. The race clamps its tilt at half a g.
+    // Full lean, in g, at sensitivity 1. The race clamps its tilt at half a g.
     static constexpr double kFullLean = 0.5;
     // Seconds from level to full lean (and back).
     static constexpr double kRampSeconds = 0.15;
 
     void setLeft(bool held) { left_ = held; }
     void setRight(bool held) { right_ = held; }
+    // Scales the full lean, and with it how fast the ramp climbs.
+    void setSensitivity(double sensitivity) { sensitivity_ = sensitivity; }
     bool active() const { return left_ || right_ || x_ != 0.0; }
 
     // Moves the reading towards the keys' target over dt seconds; returns it.
@@ -22,5 +24,6 @@ public:
 private:
     bool left_ = false;
     bool right_ = false;
+    double sensitivity_ = 1.0;
     double x_ = 0.0;
 };

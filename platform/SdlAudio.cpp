@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include "platform/QuietStderr.h"
+
 namespace {
 
 constexpr int kChannels = 16;
@@ -71,7 +73,11 @@ Mix_Chunk* SdlAudio::chunk(const std::string& path) {
     if (it != chunks_.end()) {
         return it->second;
     }
-    Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* loaded = nullptr;
+    {
+        QuietStderr quiet;
+        loaded = Mix_LoadWAV(path.c_str());
+    }
     if (loaded == nullptr) {
         lastError_ = Mix_GetError();
         return nullptr;
@@ -113,7 +119,11 @@ bool SdlAudio::loadMusic(const std::string& path) {
     if (music_ != nullptr && musicPath_ == path) {
         return true;
     }
-    Mix_Music* loaded = Mix_LoadMUS(path.c_str());
+    Mix_Music* loaded = nullptr;
+    {
+        QuietStderr quiet;
+        loaded = Mix_LoadMUS(path.c_str());
+    }
     if (loaded == nullptr) {
         lastError_ = Mix_GetError();
         return false;

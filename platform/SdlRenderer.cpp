@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "engine/Fatal.h"
+#include "platform/QuietStderr.h"
 #include "platform/SdlTexture.h"
 
 namespace {
@@ -166,7 +167,11 @@ std::shared_ptr<Texture> SdlRenderer::loadImage(const std::string& path) {
         lastError_ = "no such file or not readable";
         return nullptr;
     }
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    SDL_Surface* surface = nullptr;
+    {
+        QuietStderr quiet;
+        surface = IMG_Load(path.c_str());
+    }
     if (surface == nullptr) {
         lastError_ = IMG_GetError();
         return nullptr;

@@ -18,11 +18,17 @@ struct SdlRendererOptions {
     int height = 0;
     bool fullscreen = false;
     std::string title = "Tolvo";
+    // Pixels per point that labels are rasterised at; 0 = the window's own
+    // (2 on a high-DPI display, else 1; always 1 headless).
+    double textScale = 0.0;
 };
 
 // The SDL2 drawing backend. In a window it uses an accelerated renderer where
 // one exists (software otherwise) with a logical size, so the game keeps the
 // size in points it started with and is letterboxed when the window changes.
+// The window asks for high-DPI pixels: it draws at its drawable size, and
+// labels are rasterised at that many pixels per point, keeping their size in
+// points, so text stays sharp.
 // Headless it draws with the software renderer into an offscreen surface.
 // Constructing it ends the program with one line if no display can be used.
 class SdlRenderer : public Renderer {
@@ -51,6 +57,8 @@ public:
     bool isHeadless() const { return window_ == nullptr; }
     SDL_Window* window() const { return window_; }
     void toggleFullscreen();
+    // Pixels per point of the labels (see SdlRendererOptions::textScale).
+    double textScale() const { return textScale_; }
 
 private:
     void openWindow(const SdlRendererOptions& options);
@@ -66,6 +74,7 @@ private:
     int height_ = 768;
     bool vsync_ = false;
     bool captureNext_ = false;
+    double textScale_ = 1.0;
     std::string lastError_;
     std::shared_ptr<int> alive_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;

@@ -17,6 +17,14 @@ int execute(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }
 
+// SQLite's messages can run over several lines and quote names read from a
+// damaged file; what the store prints stays one line of plain text.
+std::string oneLine(std::string text) {
+    for (char& ch : text)
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) ch = ' ';
+    return text;
+}
+
 struct Statement {
     sqlite3_stmt* stmt = nullptr;
     int status = SQLITE_OK;
@@ -58,7 +66,7 @@ void SqliteSettingsStore::open() {
                         nullptr) != SQLITE_OK) {
         const std::string problem = db_ ? sqlite3_errmsg(db_) : "out of memory";
         closeDb();
-        error_ = "cannot open the save file " + path_ + " (" + problem + ")";
+        error_ = "cannot open the save file " + path_ + " (" + oneLine(problem) + ")";
         std::fprintf(stderr, "tolvo: %s; records start empty and the file is left as it is\n",
                      error_.c_str());
         return;
@@ -69,7 +77,7 @@ void SqliteSettingsStore::open() {
     if (!verify(problem) || !loadAll(problem)) {
         closeDb();
         values_.clear();
-        error_ = "cannot read the save file " + path_ + " (" + problem + ")";
+        error_ = "cannot read the save file " + path_ + " (" + oneLine(problem) + ")";
         std::fprintf(stderr, "tolvo: %s; records start empty and the file is left as it is\n",
                      error_.c_str());
         return;
@@ -79,7 +87,9 @@ void SqliteSettingsStore::open() {
 }
 
 bool SqliteSettingsStore::verify(std::string& problem) {
-    Statement check(db_, "PRAGMA quick_check");
+    // integrity_check, not quick_check: an index that disagrees with its
+    // table makes INSERT OR REPLACE overwrite the wrong rows.
+    Statement check(db_, "PRAGMA integrity_check");
     if (check.status != SQLITE_OK) {
         problem = sqlite3_errmsg(db_);
         return false;
@@ -96,7 +106,7 @@ bool SqliteSettingsStore::verify(std::string& problem) {
         return false;
     }
     // SQLite reads missing bytes at the end as zeros; a file cut short
-    // must not pass for a good one (after quick_check, which has already
+    // must not pass for a good one (after the check, which has already
     // rolled back any transaction a crash left open).
     const long long pageSize = pragmaInteger("PRAGMA page_size");
     const long long pageCount = pragmaInteger("PRAGMA page_count");
@@ -135,10 +145,15 @@ bool SqliteSettingsStore::loadAll(std::string& problem) {
     if (!hasTable) {
         // A new file, or one the folder does not let us change: the first
         // write that fails says so.
-        execute(db_, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)");
-        return true;
+        if (execute(db_, "CREATE TABLE IF NOT EXISTS settings "
+                         "(key TEXT PRIMARY KEY NOT NULL, value)") != SQLITE_OK)
+            return true;
     }
 
+    // Read whatever the table holds, also when the schema names it in an
+    // unusual way ("Settings", a hand-edited type) and creating it above
+    // found it there: writing into a table that was never read would lose
+    // its records at the next launch.
     Statement select(db_, "SELECT key, value FROM settings");
     if (select.status != SQLITE_OK) {
         problem = sqlite3_errmsg(db_);
@@ -257,7 +272,7 @@ bool SqliteSettingsStore::writePending() {
     }
     if (ok) ok = execute(db_, "COMMIT") == SQLITE_OK;
     if (!ok) {
-        const std::string problem = sqlite3_errmsg(db_);
+        const std::string problem = oneLine(sqlite3_errmsg(db_));
         if (!sqlite3_get_autocommit(db_)) execute(db_, "ROLLBACK");
         if (!writeFailureReported_) {
             writeFailureReported_ = true;

@@ -66,6 +66,66 @@ TEST(InputScript, MalformedLineIsAnErrorNamingIt) {
     }
 }
 
+TEST(InputScript, ReadsDeviceEvents) {
+    const ScriptParse p = parseInputScript(
+        "1 key Left down\n"
+        "2 key Keypad Enter up\n"
+        "3 press ,\n"
+        "4 button dpup down\n"
+        "5 stick -0.75\n"
+        "6 motion 0 9.8 -0.5\n"
+        "7 type Ana  María\n");
+    ASSERT_TRUE(p.ok) << p.error;
+    ASSERT_EQ(p.events.size(), 7u);
+    const ScriptEvent* e = p.events.data();
+    EXPECT_EQ(e[0].kind, ScriptEvent::Key);
+    EXPECT_EQ(e[0].name, "Left");
+    EXPECT_TRUE(e[0].pressed);
+    EXPECT_FALSE(e[0].release);
+    EXPECT_EQ(e[1].name, "Keypad Enter");
+    EXPECT_FALSE(e[1].pressed);
+    EXPECT_EQ(e[2].kind, ScriptEvent::Key);
+    EXPECT_EQ(e[2].name, ",");
+    EXPECT_TRUE(e[2].pressed);
+    EXPECT_TRUE(e[2].release);
+    EXPECT_EQ(e[3].kind, ScriptEvent::Button);
+    EXPECT_EQ(e[3].name, "dpup");
+    EXPECT_EQ(e[4].kind, ScriptEvent::Stick);
+    EXPECT_EQ(e[4].ax, -0.75);
+    EXPECT_EQ(e[5].kind, ScriptEvent::Motion);
+    EXPECT_EQ(e[5].ay, 9.8);
+    EXPECT_EQ(e[5].az, -0.5);
+    EXPECT_EQ(e[6].kind, ScriptEvent::Type);
+    EXPECT_EQ(e[6].name, "Ana María");  // words joined by one space
+}
+
+TEST(InputScript, MalformedDeviceEventsAreErrors) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"1 key Left\n", "line 1: key needs a name and down or up"},
+        {"1 key Left sideways\n", "line 1: key ends with down or up, found \"sideways\""},
+        {"1 key left down\n", "line 1: unknown key \"left\""},
+        {"1 key X down\n", "line 1: unknown key \"X\""},
+        {"1 press\n", "line 1: press needs a key name"},
+        {"1 button A down\n", "line 1: unknown gamepad button \"A\""},
+        {"1 button guide down\n", "line 1: unknown gamepad button \"guide\""},
+        {"1 stick\n", "line 1: stick takes 1 value(s), found 0"},
+        {"1 stick 1.5\n", "line 1: stick needs a number from -1 to 1"},
+        {"1 stick left\n", "line 1: stick needs numbers"},
+        {"1 motion 0 9.8\n", "line 1: motion takes 3 value(s), found 2"},
+        {"1 motion 0 nan 0\n", "line 1: motion needs numbers"},
+        {"1 type\n", "line 1: type needs a text"},
+    };
+    for (const Case& c : cases) {
+        const ScriptParse p = parseInputScript(c.text);
+        EXPECT_FALSE(p.ok) << c.text;
+        EXPECT_EQ(p.error, c.error);
+    }
+}
+
 TEST(InputScript, EmptyAndCommentOnlyScriptsHaveNoEvents) {
     for (const char* text : {"", "\n\n", "# nothing\n   # at all", "\t \r\n"}) {
         const ScriptParse p = parseInputScript(text);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/LaunchOptions.h"
+#include "platform/KeyMap.h"
 
 namespace {
 
@@ -27,6 +28,14 @@ TEST(LaunchOptions, ReadsEveryFlagInBothSpellings) {
     EXPECT_EQ(o.raceCourse, 7);
     EXPECT_EQ(o.raceDifficulty, 2);
     EXPECT_TRUE(o.raceKids);
+    const LaunchParse recorded = parse({"--record", "run.replay", "--tilt-sensitivity=0.5"});
+    ASSERT_TRUE(recorded.ok) << recorded.error;
+    EXPECT_EQ(recorded.options.recordFile, "run.replay");
+    EXPECT_EQ(recorded.options.tiltSensitivity, 0.5);
+    const LaunchParse replayed = parse({"--replay=run.replay", "--headless", "--fullscreen",
+                                        "--frames", "9", "--screenshot", "x.png"});
+    ASSERT_TRUE(replayed.ok) << replayed.error;
+    EXPECT_EQ(replayed.options.replayFile, "run.replay");
     const LaunchParse autoplay = parse({"--race=0:1", "--autoplay"});
     ASSERT_TRUE(autoplay.ok) << autoplay.error;
     EXPECT_TRUE(autoplay.options.autoplay);
@@ -40,6 +49,9 @@ TEST(LaunchOptions, DefaultsRunAWindowUntilQuit) {
     EXPECT_EQ(p.options.frames, -1);
     EXPECT_EQ(p.options.windowWidth, 0);
     EXPECT_FALSE(p.options.race);
+    EXPECT_EQ(p.options.tiltSensitivity, 1.0);
+    EXPECT_EQ(p.options.recordFile, "");
+    EXPECT_EQ(p.options.replayFile, "");
 }
 
 TEST(LaunchOptions, RejectsWithOneLineNamingTheFlag) {
@@ -64,6 +76,15 @@ TEST(LaunchOptions, RejectsWithOneLineNamingTheFlag) {
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--autoplay"}, "--autoplay needs --race C:D[:kids]"},
         {{"--race", "0:0", "--autoplay", "--input", "f"}, "--autoplay cannot be combined with --input"},
+        {{"--tilt-sensitivity", "0"}, "bad value for --tilt-sensitivity: 0 (expected a number from 0.1 to 5)"},
+        {{"--tilt-sensitivity", "6"}, "bad value for --tilt-sensitivity: 6 (expected a number from 0.1 to 5)"},
+        {{"--tilt-sensitivity", "1x"}, "bad value for --tilt-sensitivity: 1x (expected a number from 0.1 to 5)"},
+        {{"--tilt-sensitivity", "nan"}, "bad value for --tilt-sensitivity: nan (expected a number from 0.1 to 5)"},
+        {{"--record"}, "--record needs a value"},
+        {{"--replay", "r", "--input", "f"}, "--replay cannot be combined with --input (the replay starts as its recording did)"},
+        {{"--replay", "r", "--race", "0:0"}, "--replay cannot be combined with --race (the replay starts as its recording did)"},
+        {{"--replay", "r", "--record", "s"}, "--replay cannot be combined with --record (the replay starts as its recording did)"},
+        {{"--window", "640x480", "--replay", "r"}, "--replay cannot be combined with --window (the replay starts as its recording did)"},
     };
     for (const Case& c : cases) {
         const LaunchParse p = parse(c.args);
@@ -77,9 +98,17 @@ TEST(LaunchOptions, HelpListsEveryFlagAndKey) {
     const std::string help = launchHelp();
     for (const char* word : {"--help", "--version", "--window", "--fullscreen", "--data-dir",
                              "--assets", "--headless", "--frames", "--screenshot", "--input",
-                             "--log-events", "--race", "--autoplay", "Left", "Right", "F11",
-                             "tap X Y", "tilt AX", "screenshot FILE"}) {
+                             "--log-events", "--race", "--autoplay", "--record", "--replay",
+                             "--tilt-sensitivity", "tap X Y", "tilt AX", "screenshot FILE",
+                             "key NAME", "button NAME", "stick X", "motion X Y Z", "type TEXT"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;
+    }
+    // Every key and gamepad button that does something, by the name scripts use.
+    for (const KeyBinding& key : keyBindings()) {
+        EXPECT_NE(help.find(key.name), std::string::npos) << key.name;
+    }
+    for (const ButtonBinding& button : buttonBindings()) {
+        EXPECT_NE(help.find(button.name), std::string::npos) << button.name;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -32,10 +33,14 @@ protected:
 
     // Runs "[prefix] tolvo ARGS --data-dir <tmp>/data" and collects its output.
     Outcome run(const std::string& args, const std::string& prefix = "") {
+        return runIn(dir_ + "/data", args, prefix);
+    }
+    Outcome runIn(const std::string& dataDir, const std::string& args,
+                  const std::string& prefix = "") {
         const std::string out = dir_ + "/stdout";
         const std::string err = dir_ + "/stderr";
         const std::string command = prefix + " " + TOLVO_EXECUTABLE + " " + args +
-                                    " --data-dir " + dir_ + "/data >" + out + " 2>" + err;
+                                    " --data-dir " + dataDir + " >" + out + " 2>" + err;
         Outcome r;
         const int raw = std::system(command.c_str());
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -95,6 +100,71 @@ TEST_F(LauncherTest, UsageErrorsExitTwoWithOneLine) {
     };
     for (const Case& c : cases) {
         const Outcome r = run("--headless " + c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
+TEST_F(LauncherTest, ADataFolderThatCannotBeMadeStopsBeforeStarting) {
+    const std::string plain = file("plain", "a file, not a folder\n");
+    struct Case {
+        std::string folder;
+        std::string err;
+    };
+    const Case cases[] = {
+        {plain, "tolvo: the data folder " + plain + " is not a folder\n"},
+        {plain + "/tolvo",
+         "tolvo: cannot create the data folder " + plain + "/tolvo: Not a directory\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = runIn(c.folder, "--headless --frames 5 --log-events");
+        EXPECT_EQ(r.status, 2) << c.folder;
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "");  // nothing started
+    }
+    // A missing folder, parents and all, is made.
+    const Outcome made = runIn(dir_ + "/new/deeper/data", "--headless --frames 5");
+    EXPECT_EQ(made.status, 0) << made.err;
+    EXPECT_TRUE(std::filesystem::is_directory(dir_ + "/new/deeper/data"));
+}
+
+TEST_F(LauncherTest, AReadOnlyDataFolderStillPlaysAndSaysSoOnce) {
+    const std::string folder = dir_ + "/readonly";
+    std::filesystem::create_directory(folder);
+    std::filesystem::permissions(dir_, std::filesystem::perms(0755));
+    std::filesystem::permissions(folder, std::filesystem::perms(0555));
+    // Root writes anywhere: run the game as nobody.
+    const std::string prefix =
+        geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    const std::string script = file("play.txt", "330 tap 715 543\n400 quit\n");
+    std::filesystem::permissions(script, std::filesystem::perms(0644));
+    const Outcome r = runIn(folder, "--headless --log-events --input " + script, prefix);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("scene SelEscenario\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find(folder), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;  // one line
+    std::filesystem::permissions(folder, std::filesystem::perms(0755));
+}
+
+TEST_F(LauncherTest, ABadReplayStopsBeforeStarting) {
+    const std::string other = file("other.replay", "tolvo-replay 7\nwindow 64 64\n");
+    const std::string broken = file("broken.replay", "tolvo-replay 1\nwindow 640 480\nframe 3 0 0\n");
+    struct Case {
+        std::string args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"--replay " + other, "tolvo: replay " + other +
+                                  " line 1: replay version 7 is not supported (this tolvo reads "
+                                  "version 1)\n"},
+        {"--replay " + broken, "tolvo: replay " + broken + " line 3: expected frame 0, found \"3\"\n"},
+        {"--replay " + dir_ + "/none", "tolvo: cannot read replay " + dir_ +
+                                           "/none: No such file or directory\n"},
+        {"--record " + dir_ + "/no/such/dir/run.replay",
+         "tolvo: cannot write the replay " + dir_ + "/no/such/dir/run.replay: No such file or directory\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run("--headless --frames 5 " + c.args);
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_EQ(r.err, c.err);
     }

@@ -213,13 +213,18 @@ TEST_F(EngineTest, WindowModeDrawsAndCapturesAndCapsElapsedTime) {
     options.windowWidth = 320;
     options.windowHeight = 200;
     Engine& engine = start(options);
-    EXPECT_FALSE(Clock::isVirtual());
     ClockScreen* screen = runScreen(engine, new ClockScreen());
     std::this_thread::sleep_for(std::chrono::milliseconds(120));
     engine.stepFrame();
     ASSERT_EQ(screen->steps.size(), 1u);
     EXPECT_LE(screen->steps[0], 0.05f);
     EXPECT_GT(screen->steps[0], 0.04f);
+    // The clock is steady time read once at the start of the frame, and
+    // holds that reading until the next frame.
+    ASSERT_EQ(screen->clocks.size(), 1u);
+    EXPECT_GE(screen->clocks[0], 120000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(Clock::now(), screen->clocks[0]);
     const std::string png = workDir_ + "/window.png";
     ASSERT_TRUE(engine.saveScreenshot(png));
     SDL_Surface* shot = loadPng(png);

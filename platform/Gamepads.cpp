@@ -1,0 +1,54 @@
+#include "platform/Gamepads.h"
+
+#include <SDL.h>
+
+Gamepads::~Gamepads() { closeAll(); }
+
+int Gamepads::open(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) {
+        return -1;
+    }
+    const SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    for (const Pad& pad : pads_) {
+        if (pad.instance == instance) {
+            return instance;  // reported twice (at start and as plugged in)
+        }
+    }
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (controller == nullptr) {
+        return -1;
+    }
+    bool motion = false;
+    if (SDL_GameControllerHasSensor(controller, SDL_SENSOR_ACCEL)) {
+        motion = SDL_GameControllerSetSensorEnabled(controller, SDL_SENSOR_ACCEL, SDL_TRUE) == 0;
+    }
+    pads_.push_back(Pad{controller, instance, motion});
+    return instance;
+}
+
+bool Gamepads::close(int instanceId) {
+    for (auto it = pads_.begin(); it != pads_.end(); ++it) {
+        if (it->instance == instanceId) {
+            SDL_GameControllerClose(it->controller);
+            pads_.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Gamepads::closeAll() {
+    for (const Pad& pad : pads_) {
+        SDL_GameControllerClose(pad.controller);
+    }
+    pads_.clear();
+}
+
+bool Gamepads::hasMotion(int instanceId) const {
+    for (const Pad& pad : pads_) {
+        if (pad.instance == instanceId) {
+            return pad.motion;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,138 @@
+// Recorded sessions played back by the built launcher: the same inputs at the
+// same clock readings give the same race, the same result and the same record.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/SqliteSettingsStore.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class ReplayRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tolvo-replay-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+
+    Outcome run(const std::string& args, const std::string& dataDir,
+                const std::string& prefix = "") {
+        const std::string out = dir_ + "/stdout";
+        const std::string err = dir_ + "/stderr";
+        const std::string command = prefix + " " + TOLVO_EXECUTABLE + " " + args + " --data-dir " +
+                                    dir_ + "/" + dataDir + " >" + out + " 2>" + err;
+        Outcome r;
+        const int raw = std::system(command.c_str());
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = slurp(out);
+        r.err = slurp(err);
+        return r;
+    }
+    std::string file(const std::string& name, const std::string& text) {
+        const std::string path = dir_ + "/" + name;
+        std::ofstream(path) << text;
+        return path;
+    }
+    static std::string slurp(const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    // The first place of course 0, Easy, as stored: "name time".
+    std::string firstPlace(const std::string& dataDir) {
+        SqliteSettingsStore store(dir_ + "/" + dataDir);
+        return store.getStringForKey("SCO00-00-00N") + " " +
+               std::to_string(store.getIntegerForKey("SCO00-00-00T"));
+    }
+
+    std::string dir_;
+};
+
+// Course 0 on the keyboard: left off the top, right off the middle platform,
+// left to the finish; then the name, accept, back and the scores.
+const char* const kKeyboardRace =
+    "0 key Left down\n"
+    "45 key Left up\n"
+    "105 key Right down\n"
+    "195 key Right up\n"
+    "255 key Left down\n"
+    "600 key Left up\n"
+    "600 type Rep\n"
+    "601 press Return\n"
+    "620 press Escape\n"
+    "640 press H\n"
+    "700 quit\n";
+
+TEST_F(ReplayRun, AKeyboardRaceReplaysToTheSameResultAndRecord) {
+    const std::string script = file("keys.txt", kKeyboardRace);
+    const std::string replay = dir_ + "/keys.replay";
+    const Outcome recorded =
+        run("--headless --race 0:0 --log-events --input " + script + " --record " + replay,
+            "recorded");
+    ASSERT_EQ(recorded.status, 0) << recorded.err;
+    EXPECT_EQ(recorded.err, "");
+    EXPECT_NE(recorded.out.find("\nfinished course=0 difficulty=0 mode=timed time=00:07."),
+              std::string::npos)
+        << recorded.out;
+    EXPECT_NE(recorded.out.find("\nscene HighScores\n"), std::string::npos);
+    const std::string text = slurp(replay);
+    EXPECT_EQ(text.rfind("tolvo-replay 1\nwindow 1024 768\nrace 0 0 timed\n", 0), 0u);
+    EXPECT_NE(text.find("\nhold -0.5 0 -1\n"), std::string::npos);  // the keys' full lean
+
+    const Outcome replayed = run("--headless --log-events --replay " + replay, "replayed");
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_EQ(replayed.err, "");
+    // Every sound, host call, screen and result line, in the same order.
+    EXPECT_EQ(replayed.out, recorded.out);
+    EXPECT_EQ(firstPlace("replayed"), firstPlace("recorded"));
+    EXPECT_EQ(firstPlace("recorded").rfind("Rep 7", 0), 0u) << firstPlace("recorded");
+}
+
+TEST_F(ReplayRun, AnAutoplayedRaceReplaysToTheSameResultLine) {
+    const std::string replay = dir_ + "/auto.replay";
+    const Outcome recorded =
+        run("--headless --race 2:1 --autoplay --record " + replay, "recorded");
+    ASSERT_EQ(recorded.status, 0) << recorded.err;
+    ASSERT_EQ(recorded.out.rfind("finished course=2 difficulty=1 mode=timed time=", 0), 0u)
+        << recorded.out;
+    const Outcome replayed = run("--headless --replay " + replay, "replayed");
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_EQ(replayed.out, recorded.out);
+}
+
+TEST_F(ReplayRun, ARecordingPlaysBackInAWindowToo) {
+    // A short one: the window plays back at the speed it was recorded.
+    const std::string script = file("keys.txt", kKeyboardRace);
+    const std::string replay = dir_ + "/keys.replay";
+    const Outcome recorded =
+        run("--headless --race 0:0 --frames 450 --input " + script + " --record " + replay,
+            "recorded");
+    ASSERT_EQ(recorded.status, 0) << recorded.err;
+    ASSERT_NE(recorded.out.find("finished course=0"), std::string::npos) << recorded.out;
+    const std::string png = dir_ + "/end.png";
+    const Outcome replayed = run("--replay " + replay + " --screenshot " + png, "replayed",
+                                 "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_EQ(replayed.out, recorded.out);
+    EXPECT_TRUE(std::filesystem::exists(png));
+}
+
+}  // namespace

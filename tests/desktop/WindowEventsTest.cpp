@@ -1,0 +1,237 @@
+// The game in a window (SDL's dummy video driver): what the window and the
+// devices report reaches the game as the desktop promises.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/QuickRace.h"
+#include "app/ScreenControls.h"
+#include "core/GameApplication.h"
+#include "engine/Engine.h"
+#include "engine/EventLog.h"
+#include "engine/SceneManager.h"
+#include "engine/SettingsStore.h"
+#include "platform/SdlRenderer.h"
+#include "platform/SqliteSettingsStore.h"
+#include "race/TolvoScene.h"
+#include "screens/MenuPrincipal.h"
+#include "screens/SelEscenario.h"
+
+namespace {
+
+class WindowEvents : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tolvo-window-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dataDir_ = pattern;
+        EngineOptions options;
+        options.windowWidth = 640;
+        options.windowHeight = 480;
+        options.assetDir = TOLVO_ASSET_DIR;
+        options.dataDir = dataDir_;
+        engine_ = std::make_unique<Engine>(options);
+        controls_ = std::make_unique<ScreenControls>(*engine_);
+        engine_->setControls(controls_.get());
+        game_ = std::make_unique<GameApplication>();
+        game_->run();
+        window_ = SDL_GetWindowID(static_cast<SdlRenderer&>(engine_->renderer()).window());
+    }
+    void TearDown() override {
+        engine_->setControls(nullptr);
+        engine_->scenes().purge();
+        game_.reset();
+        controls_.reset();
+        engine_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir_, ignored);
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, nullptr);
+    }
+
+    void push(SDL_Event event) {
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        engine_->pollEvents();
+    }
+    void pushWindow(Uint8 what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        event.window.windowID = window_;
+        push(event);
+    }
+    void pushClick(int x, int y) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEBUTTONDOWN;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = SDL_PRESSED;
+        event.button.windowID = window_;
+        event.button.x = x;
+        event.button.y = y;
+        push(event);
+        event.type = SDL_MOUSEBUTTONUP;
+        event.button.state = SDL_RELEASED;
+        push(event);
+    }
+    void pushKey(SDL_Keycode key) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.windowID = window_;
+        event.key.keysym.sym = key;
+        push(event);
+        event.type = SDL_KEYUP;
+        push(event);
+    }
+    // Frames of 1/60 s each, however fast the test runs them.
+    void frame() {
+        clock_ += 16667;
+        engine_->setNextFrameTiming(clock_, 1.0f / 60.0f);
+        engine_->stepFrame();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            frame();
+        }
+    }
+    template <typename Screen>
+    bool showing() const {
+        return dynamic_cast<Screen*>(engine_->scenes().getRunningLayer()) != nullptr;
+    }
+    bool onMenu() const { return showing<MenuPrincipal>(); }
+    void toMenu() {
+        for (int i = 0; i < 2000 && !onMenu(); ++i) {
+            frame();
+        }
+        ASSERT_TRUE(onMenu());
+    }
+    TolvoScene* race() const {
+        return dynamic_cast<TolvoScene*>(engine_->scenes().getRunningLayer());
+    }
+    int logged(const std::string& action) const {
+        int n = 0;
+        for (const EventLog::SoundRequest& r : engine_->log().sounds()) {
+            n += r.action == action ? 1 : 0;
+        }
+        return n;
+    }
+
+    std::string dataDir_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<ScreenControls> controls_;
+    std::unique_ptr<GameApplication> game_;
+    Uint32 window_ = 0;
+    std::int64_t clock_ = 0;
+};
+
+TEST_F(WindowEvents, LeavingTheWindowPausesARunningRaceAndComingBackRestartsTheLoop) {
+    const Uint8 pairs[][2] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+        {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+        {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN},
+    };
+    for (const auto& pair : pairs) {
+        startQuickRace(*game_, 0, 0, false, 0);
+        frames(10);
+        ASSERT_NE(race(), nullptr);
+        ASSERT_EQ(race()->modoVista, TolvoScene::VISTA_JUEGO);
+        const int paused = logged("pauseMusic");
+        const int resumed = logged("resumeMusic");
+        pushWindow(pair[0]);
+        EXPECT_EQ(race()->modoVista, TolvoScene::VISTA_PAUSA) << int(pair[0]);
+        EXPECT_FALSE(engine_->scenes().isAnimating());
+        EXPECT_EQ(logged("pauseMusic"), paused + 1);
+        pushWindow(pair[0]);  // told twice: still one trip to the background
+        EXPECT_EQ(logged("pauseMusic"), paused + 1);
+        pushWindow(pair[1]);
+        EXPECT_TRUE(engine_->scenes().isAnimating());
+        EXPECT_EQ(logged("resumeMusic"), resumed + 1);
+        EXPECT_EQ(race()->modoVista, TolvoScene::VISTA_PAUSA);  // until the player continues
+    }
+}
+
+TEST_F(WindowEvents, AClickIsATouchAtThePointer) {
+    toMenu();
+    auto* menu = dynamic_cast<MenuPrincipal*>(engine_->scenes().getRunningLayer());
+    const Point play = engine_->scenes().convertToView(
+        Point(menu->rectJugar.getMidX(), menu->rectJugar.getMidY()));
+    pushClick(static_cast<int>(play.x), static_cast<int>(play.y));
+    EXPECT_TRUE(showing<SelEscenario>());
+}
+
+TEST_F(WindowEvents, ClosingQuitsWithTheStoreFlushed) {
+    engine_->settings().setStringForKey("SCO00-00-00N", "Closed");
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    EXPECT_TRUE(engine_->quitRequested());
+    EXPECT_EQ(engine_->exitStatus(), 0);
+    SqliteSettingsStore other(dataDir_);
+    EXPECT_EQ(other.getStringForKey("SCO00-00-00N"), "Closed");
+}
+
+TEST_F(WindowEvents, AReplayTakesNoInputFromTheWindow) {
+    toMenu();
+    engine_->setLiveInput(false);
+    auto* menu = dynamic_cast<MenuPrincipal*>(engine_->scenes().getRunningLayer());
+    const Point play = engine_->scenes().convertToView(
+        Point(menu->rectJugar.getMidX(), menu->rectJugar.getMidY()));
+    pushClick(static_cast<int>(play.x), static_cast<int>(play.y));
+    pushKey(SDLK_RETURN);
+    pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_TRUE(onMenu());
+    EXPECT_TRUE(engine_->scenes().isAnimating());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    EXPECT_TRUE(engine_->quitRequested());
+}
+
+TEST_F(WindowEvents, AGamepadPluggedInLaterPlaysAndItsStickTilts) {
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) {
+        GTEST_SKIP() << "no game controller support: " << SDL_GetError();
+    }
+    // The dummy video driver gives the window no keyboard focus, and SDL
+    // keeps a controller's presses from a window without it.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    toMenu();
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                                                 SDL_CONTROLLER_AXIS_MAX,
+                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    SDL_Joystick* stick = SDL_JoystickOpen(device);
+    ASSERT_NE(stick, nullptr) << SDL_GetError();
+    engine_->pollEvents();  // the controller arrives and is opened
+    std::vector<double> held;
+    engine_->setInputObserver([&](const EngineInput& input) {
+        if (input.kind == EngineInput::HoldTilt) {
+            held.push_back(input.reading.x);
+        }
+    });
+
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    engine_->pollEvents();
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED);
+    engine_->pollEvents();
+    EXPECT_TRUE(showing<SelEscenario>());
+
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    engine_->pollEvents();
+    frames(30);
+    ASSERT_FALSE(held.empty());
+    EXPECT_NEAR(held.back(), -0.5, 1e-3);
+
+    // Unplugged while pushed over: back to level, not stuck leaning.
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(device);
+    engine_->pollEvents();
+    frames(30);
+    EXPECT_EQ(held.back(), 0.0);
+    engine_->setInputObserver(nullptr);
+}
+
+}  // namespace

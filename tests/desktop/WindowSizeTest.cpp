@@ -1,0 +1,174 @@
+// The window's size: the game keeps its size in points whatever the window
+// does, is letterboxed into it, and draws labels at the display's pixels.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ColorLayer.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "platform/SdlRenderer.h"
+#include "platform/SdlTexture.h"
+
+namespace {
+
+TEST(TextScale, LabelsKeepTheirSizeInPointsWithMorePixels) {
+    ASSERT_EQ(TTF_Init(), 0);
+    const std::string font = std::string(TOLVO_ASSET_DIR) + "/PX-KT-FMonaco.dfont";
+    SdlRendererOptions plain;
+    plain.headless = true;
+    plain.width = 64;
+    plain.height = 64;
+    SdlRendererOptions sharp = plain;
+    sharp.textScale = 2.0;
+    auto one = std::make_unique<SdlRenderer>(plain);
+    auto two = std::make_unique<SdlRenderer>(sharp);
+    EXPECT_EQ(one->textScale(), 1.0);
+    EXPECT_EQ(two->textScale(), 2.0);
+    for (const char* text : {"Tolvo", "00:41.27", "Ñandú ç", "W"}) {
+        const auto a = std::static_pointer_cast<SdlTexture>(one->renderText(font, 23, text));
+        const auto b = std::static_pointer_cast<SdlTexture>(two->renderText(font, 23, text));
+        ASSERT_TRUE(a && b) << text;
+        EXPECT_EQ(b->width(), a->width()) << text;
+        EXPECT_EQ(b->height(), a->height()) << text;
+        int w = 0;
+        int h = 0;
+        ASSERT_EQ(SDL_QueryTexture(b->sdl(), nullptr, nullptr, &w, &h), 0);
+        EXPECT_NEAR(w, 2 * a->width(), 4) << text;
+        EXPECT_NEAR(h, 2 * a->height(), 4) << text;
+    }
+    // The fonts close with their renderers, before the font library goes.
+    one.reset();
+    two.reset();
+    TTF_Quit();
+}
+
+class WindowSize : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tolvo-size-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        engine_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    Engine& start(double sensitivity = 1.0, bool headless = false) {
+        EngineOptions options;
+        options.headless = headless;
+        options.windowWidth = 320;
+        options.windowHeight = 240;
+        options.assetDir = TOLVO_ASSET_DIR;
+        options.dataDir = dir_ + "/data";
+        options.tiltSensitivity = sensitivity;
+        engine_ = std::make_unique<Engine>(options);
+        return *engine_;
+    }
+    SDL_Window* window() { return static_cast<SdlRenderer&>(engine_->renderer()).window(); }
+
+    std::string dir_;
+    std::unique_ptr<Engine> engine_;
+};
+
+// A white screen that notes where its touches began (view points).
+class WhiteScreen : public ColorLayer {
+public:
+    WhiteScreen() {
+        initWithColor(Color(255, 255, 255, 255), 320, 240);
+        setTouchEnabled(true);
+    }
+    void touchesBegan(const std::vector<Touch>& touches) override {
+        began.push_back(touches.at(0).locationInView());
+    }
+    std::vector<Point> began;
+};
+
+TEST_F(WindowSize, AResizedWindowIsLetterboxedAndKeepsTheGamesSize) {
+    Engine& engine = start();
+    auto* screen = new WhiteScreen();
+    Scene* scene = Scene::create();
+    scene->addChild(screen);
+    engine.scenes().runWithScene(scene);
+    SDL_SetWindowSize(window(), 960, 240);
+    engine.pollEvents();
+    EXPECT_EQ(engine.scenes().getWinSize().width, 320);
+    EXPECT_EQ(engine.scenes().getWinSize().height, 240);
+    const std::string png = dir_ + "/wide.png";
+    ASSERT_TRUE(engine.saveScreenshot(png));
+    SDL_Surface* shot = IMG_Load(png.c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_EQ(shot->w, 960);
+    EXPECT_EQ(shot->h, 240);
+    auto red = [&](int x, int y) {
+        SDL_Color c;
+        const Uint8* p = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch +
+                         x * shot->format->BytesPerPixel;
+        Uint32 value = 0;
+        std::memcpy(&value, p, shot->format->BytesPerPixel);
+        SDL_GetRGB(value, shot->format, &c.r, &c.g, &c.b);
+        return static_cast<int>(c.r);
+    };
+    EXPECT_EQ(red(10, 120), 0);     // the bar on the left
+    EXPECT_EQ(red(950, 120), 0);    // and on the right
+    EXPECT_EQ(red(480, 120), 255);  // the game, at its own proportions
+    EXPECT_EQ(red(330, 10), 255);
+    SDL_FreeSurface(shot);
+
+    // A click in the window lands on the game point under it.
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.state = SDL_PRESSED;
+    click.button.windowID = SDL_GetWindowID(window());
+    click.button.x = 480 + 40;
+    click.button.y = 120 + 30;
+    ASSERT_EQ(SDL_PushEvent(&click), 1);
+    engine.pollEvents();
+    ASSERT_EQ(screen->began.size(), 1u);
+    EXPECT_EQ(screen->began[0].x, 160 + 40);
+    EXPECT_EQ(screen->began[0].y, 120 + 30);
+}
+
+TEST_F(WindowSize, F11TogglesFullscreen) {
+    Engine& engine = start();
+    ASSERT_TRUE(engine.injectKey("F11", true));
+    engine.injectKey("F11", false);
+    EXPECT_NE(SDL_GetWindowFlags(window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+    engine.setLiveInput(false);  // even while a replay plays
+    engine.injectKey("F11", true);
+    EXPECT_EQ(SDL_GetWindowFlags(window()) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+    EXPECT_EQ(engine.scenes().getWinSize().width, 320);
+}
+
+TEST_F(WindowSize, SensitivityScalesTheKeyboardsLean) {
+    for (double sensitivity : {0.5, 1.0}) {
+        Engine& engine = start(sensitivity, true);
+        double held = 0.0;
+        engine.setInputObserver([&](const EngineInput& input) {
+            if (input.kind == EngineInput::HoldTilt) {
+                held = input.reading.x;
+            }
+        });
+        engine.injectKey("A", true);
+        for (int i = 0; i < 30; ++i) {
+            engine.stepFrame();
+        }
+        EXPECT_DOUBLE_EQ(held, -0.5 * sensitivity);
+        engine.setInputObserver(nullptr);
+        engine_.reset();
+    }
+}
+
+}  // namespace
