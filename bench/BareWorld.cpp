@@ -3,12 +3,13 @@
 #include <cstdio>
 
 #include "core/Configuracion.h"
+#include "race/MundoCurso.h"
 #include "race/TablasCursos.h"
 #include "race/TolvoScene.h"
 
 namespace {
 
-const float PIXELS_PER_METRE = 32.0f;
+const float PIXELS_PER_METRE = MundoCurso::PIXELES_POR_METRO;
 
 std::string describeFixture(const b2Fixture& f) {
     char text[512];
@@ -39,37 +40,12 @@ std::string describeBody(const b2Body& body) {
 BareWorld BareWorld::build(int course, float escalaCurso, float coinRadius, float gravity) {
     BareWorld bare;
     bare.world = std::make_unique<b2World>(b2Vec2(0.0f, gravity));
-
-    b2BodyDef groundDef;
-    b2Body* ground = bare.world->CreateBody(&groundDef);
-    const int platforms = TablasCursos::numeroPlataformas(course);
-    for (int i = 0; i < platforms; ++i) {
-        b2Vec2 corners[4];
-        for (int j = 0; j < 4; ++j) {
-            corners[j].Set(TablasCursos::plataformas[course][i][j][0] * escalaCurso / PIXELS_PER_METRE,
-                           TablasCursos::plataformas[course][i][j][1] * escalaCurso / PIXELS_PER_METRE);
-        }
-        b2PolygonShape shape;
-        shape.Set(corners, 4);
-        b2FixtureDef fixture;
-        fixture.shape = &shape;
-        fixture.restitution = 0.01f;
-        ground->CreateFixture(&fixture);
-    }
-
-    b2BodyDef coinDef;
-    coinDef.type = b2_dynamicBody;
-    coinDef.position.Set(escalaCurso * TablasCursos::xInicial[course] / PIXELS_PER_METRE,
-                         escalaCurso * TablasCursos::Y_INICIAL / PIXELS_PER_METRE);
-    bare.coin = bare.world->CreateBody(&coinDef);
-    b2CircleShape circle;
-    circle.m_radius = coinRadius;
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    fixture.density = 10.0f;
-    fixture.friction = 0.8f;
-    fixture.restitution = 0.1f;
-    bare.coin->CreateFixture(&fixture);
+    b2Body* ground = MundoCurso::crearSuelo(*bare.world);
+    MundoCurso::anadirPlataformas(ground, TablasCursos::plataformas[course],
+                                  TablasCursos::MAX_PLATAFORMAS, escalaCurso);
+    const b2Vec2 start(escalaCurso * TablasCursos::xInicial[course] / PIXELS_PER_METRE,
+                       escalaCurso * TablasCursos::Y_INICIAL / PIXELS_PER_METRE);
+    bare.coin = MundoCurso::crearMoneda(*bare.world, start, coinRadius);
     return bare;
 }
 

@@ -41,12 +41,19 @@ TolvoScene* raceToDraw() {
     return race;
 }
 
-bool prepareRaw(RawTarget& raw, std::string& error) {
+// The running scene's draw list, prepared in the raw target. When it cannot
+// be, the benchmark is skipped with the reason and false returned.
+bool prepareRaw(benchmark::State& state, RawTarget& raw) {
     std::vector<DrawItem> items;
+    std::string error;
     TextureCache& cache = BenchGame::game().engine().textures();
     Scene* scene = BenchGame::game().scenes().getRunningScene();
-    return captureDrawList(*scene, cache, items, error) &&
-           raw.prepare(items, [&](const std::string& file) { return cache.path(file); }, error);
+    if (captureDrawList(*scene, cache, items, error) &&
+        raw.prepare(items, [&](const std::string& file) { return cache.path(file); }, error)) {
+        return true;
+    }
+    state.SkipWithError(error.c_str());
+    return false;
 }
 
 // Pixels of the engine's frame (through a screenshot) that differ from the
@@ -83,9 +90,7 @@ long pixelsUnlike(RawTarget& raw) {
 void BM_RawDraw(benchmark::State& state) {
     raceToDraw();
     RawTarget raw(BenchGame::WIDTH, BenchGame::HEIGHT);
-    std::string error;
-    if (!prepareRaw(raw, error)) {
-        state.SkipWithError(error.c_str());
+    if (!prepareRaw(state, raw)) {
         return;
     }
     for (auto _ : state) {
@@ -98,9 +103,7 @@ void BM_DrawFrame(benchmark::State& state) {
     raceToDraw();
     // The frame must be the very one the bare calls draw.
     RawTarget raw(BenchGame::WIDTH, BenchGame::HEIGHT);
-    std::string error;
-    if (!prepareRaw(raw, error)) {
-        state.SkipWithError(error.c_str());
+    if (!prepareRaw(state, raw)) {
         return;
     }
     raw.drawFrame();

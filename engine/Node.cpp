@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "NotificationCenter.h"
 #include "Renderer.h"
 
 namespace {
@@ -25,6 +26,9 @@ Node::~Node() {
     children.clear();
     if (parent_ != nullptr) {
         parent_->releaseChild(this);
+    }
+    if (NotificationCenter* notifications = NotificationCenter::instance()) {
+        notifications->removeObserver(this);
     }
     --gLiveNodes;
     treeChanged();

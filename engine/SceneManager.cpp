@@ -5,6 +5,8 @@
 #include "Affine.h"
 #include "Layer.h"
 #include "Scene.h"
+#include "TextLabel.h"
+#include "TextureCache.h"
 
 namespace {
 SceneManager* gSceneManager = nullptr;
@@ -89,7 +91,47 @@ Point SceneManager::convertToView(const Point& worldPoint) const {
     return Point(worldPoint.x, winSize_.height - worldPoint.y);
 }
 
-void SceneManager::restoreGraphicsState() { ++restoreCount_; }
+void SceneManager::restoreGraphicsState() {
+    reinitPrimitives();
+    invalidateDrawingState();
+    reloadDefaultShaders();
+    reloadTextures();
+    postComeToForeground();
+    resetDrawingDefaults();
+    ++restoreCount_;
+}
+
+void SceneManager::reinitPrimitives() {
+    // Nothing to build again: solid fills (colour layers) go straight to
+    // Renderer::fillRect, which keeps no buffers or programs of its own.
+}
+
+void SceneManager::invalidateDrawingState() {
+    // Nothing cached to forget: the renderer is given its blend mode, tint
+    // and draw colour with every call, never from what the last call left.
+}
+
+void SceneManager::reloadDefaultShaders() {
+    // Nothing to reload: the engine has no shaders; those of SDL's renderer
+    // are its own to build.
+}
+
+void SceneManager::reloadTextures() {
+    if (TextureCache* cache = TextureCache::instance()) {
+        cache->reloadAll();
+    }
+    TextLabel::discardRenderedTextures();
+}
+
+void SceneManager::postComeToForeground() {
+    notifications_.post("event_come_to_foreground");
+}
+
+void SceneManager::resetDrawingDefaults() {
+    // Nothing to put back: the world-to-view flip comes from the window
+    // size fixed at start-up, and the renderer's frame starts from its own
+    // clear colour with blending set per call.
+}
 
 const std::vector<Layer*>& SceneManager::collectLayers() const {
     // Every frame dispatches the update and usually a tilt reading, while

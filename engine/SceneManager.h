@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Acceleration.h"
+#include "NotificationCenter.h"
 #include "Point.h"
 #include "Size.h"
 #include "Touch.h"
@@ -53,9 +54,14 @@ public:
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
-    // Restores drawing state after the surface was re-created.
+    // After the drawing surface was re-created while the game runs: gives
+    // the engine its drawing state back, step by step in this order, and
+    // touches nothing of the game's (scenes, nodes, the loop's state).
     void restoreGraphicsState();
     int graphicsRestoreCount() const { return restoreCount_; }
+
+    // The engine's notifications (see NotificationCenter).
+    NotificationCenter& notifications() { return notifications_; }
 
     // --- Engine side ---------------------------------------------------------
     void dispatchTouchesBegan(const std::vector<Touch>& touches);
@@ -77,12 +83,23 @@ public:
     void purge();
 
 private:
+    // The steps of restoreGraphicsState.
+    void reinitPrimitives();
+    void invalidateDrawingState();
+    void reloadDefaultShaders();
+    void reloadTextures();
+    void postComeToForeground();
+    void resetDrawingDefaults();
+
     const std::vector<Layer*>& collectLayers() const;
     // Calls fn on each layer of the running scene that passes wanted, checking
     // before every call that the layer still exists and still wants it.
     template <typename Wanted, typename Call>
     void forEachLayer(Wanted wanted, Call call);
 
+    // First member: it outlives the scenes, whose nodes remove their
+    // observers as they go.
+    NotificationCenter notifications_;
     View* view_ = nullptr;
     double frameInterval_ = 1.0 / 60.0;
     Size winSize_{1024, 768};

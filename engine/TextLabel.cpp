@@ -5,6 +5,12 @@
 #include "Texture.h"
 #include "TextureCache.h"
 
+namespace {
+std::uint64_t gDiscardRound = 0;
+}
+
+void TextLabel::discardRenderedTextures() { ++gDiscardRound; }
+
 TextLabel* TextLabel::create(const std::string& text, const std::string& fontFile,
                              int pointSize) {
     return new TextLabel(text, fontFile, pointSize);
@@ -37,9 +43,10 @@ Size TextLabel::getContentSize() const {
 }
 
 void TextLabel::refresh() const {
-    if (!dirty_) {
+    if (!dirty_ && round_ == gDiscardRound) {
         return;
     }
+    texture_.reset();
     TextureCache* cache = TextureCache::instance();
     if (cache == nullptr) {
         fatalError("cannot load asset " + fontFile_ + ": no engine is running");
@@ -52,6 +59,7 @@ void TextLabel::refresh() const {
         fatalError("cannot load asset " + path + ": " + cache->renderer().lastError());
     }
     dirty_ = false;
+    round_ = gDiscardRound;
 }
 
 void TextLabel::draw(Renderer& renderer, const Affine& nodeToWorld) {

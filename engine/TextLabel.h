@@ -24,6 +24,9 @@ public:
     int getPointSize() const { return pointSize_; }
     const std::string& getFontFile() const { return fontFile_; }
     Size getContentSize() const override;
+    // Every label lets go of its rendered text and renders it again before
+    // it is next drawn or measured (the drawing surface was re-created).
+    static void discardRenderedTextures();
 
 protected:
     void draw(Renderer& renderer, const Affine& nodeToWorld) override;
@@ -37,4 +40,6 @@ private:
     Color color_;
     mutable std::shared_ptr<Texture> texture_;
     mutable bool dirty_ = true;
+    // Which discardRenderedTextures round texture_ was rendered in.
+    mutable std::uint64_t round_ = 0;
 };

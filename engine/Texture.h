@@ -7,4 +7,14 @@ public:
     virtual ~Texture() = default;
     virtual int width() const = 0;
     virtual int height() const = 0;
+
+    // Takes over the pixels and size of a texture the same renderer has just
+    // made from the same file, so that every node showing this texture shows
+    // the new pixels; fresh is left with what this one had. False when the
+    // backend cannot do it; its textures then outlive a re-created drawing
+    // surface as they are.
+    virtual bool replaceContents(Texture& fresh) {
+        (void)fresh;
+        return false;
+    }
 };

@@ -42,3 +42,18 @@ std::string TextureCache::path(const std::string& file) const {
 }
 
 void TextureCache::clear() { textures_.clear(); }
+
+int TextureCache::reloadAll() {
+    int reloaded = 0;
+    for (auto& [file, texture] : textures_) {
+        std::shared_ptr<Texture> fresh = renderer_.loadImage(path(file));
+        if (!fresh) {
+            continue;
+        }
+        if (!texture->replaceContents(*fresh)) {
+            break;
+        }
+        ++reloaded;
+    }
+    return reloaded;
+}

@@ -24,6 +24,15 @@ public:
     Renderer& renderer() { return renderer_; }
     void clear();
 
+    // After the drawing surface was re-created: decodes every cached image
+    // again and puts its pixels into the Texture object already shared by
+    // the sprites (Texture::replaceContents), so nothing has to look its
+    // texture up again. An image that cannot be read any more keeps its old
+    // pixels. A backend whose textures cannot take new pixels keeps them
+    // all as they are (they survive the surface) and nothing more is decoded.
+    // Returns how many textures took new pixels.
+    int reloadAll();
+
 private:
     Renderer& renderer_;
     std::string assetDir_;

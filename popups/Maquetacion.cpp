@@ -1,5 +1,7 @@
 #include "popups/Maquetacion.h"
 
+#include "core/Configuracion.h"
+#include "engine/ColorLayer.h"
 #include "engine/Sprite.h"
 #include "engine/TextLabel.h"
 
@@ -20,6 +22,30 @@ Sprite* colocarBoton(Node* padre, const char* archivo, float cx, float cy, float
     boton->setPosition(rect.getMidX(), rect.getMidY());
     padre->addChild(boton);
     return boton;
+}
+
+Sprite* colocarImagen(Node* padre, const char* archivo, float escala, float x, float y,
+                      bool visible) {
+    Sprite* imagen = Sprite::create(archivo);
+    imagen->setScale(escala);
+    imagen->setPosition(x, y);
+    imagen->setVisible(visible);
+    padre->addChild(imagen);
+    return imagen;
+}
+
+void colocarPanelConTitulo(Node* padre, const Configuracion* configuracion, const char* titulo) {
+    const float e = configuracion->escala;
+    const float w = configuracion->anchoPantalla;
+    const float h = configuracion->altoPantalla;
+    colocarImagen(padre, "PX-KT-GFondoPop-Up.png", e, w * 0.5f, h * 0.5f);
+    colocarTexto(padre, titulo, tamanoFuente(100, e, configuracion->escalaCurso), w * 0.5f,
+                 h * 0.6f);
+}
+
+void ocultarSobreFondo(ColorLayer* popup, float ancho, float alto) {
+    popup->setVisible(false);
+    popup->initWithColor(Color(0, 0, 0, 150), ancho, alto);
 }
 
 TextLabel* colocarTexto(Node* padre, const char* texto, int puntos, float x, float y) {

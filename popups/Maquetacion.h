@@ -2,6 +2,8 @@
 
 #include "engine/Rect.h"
 
+class ColorLayer;
+class Configuracion;
 class Node;
 class Sprite;
 class TextLabel;
@@ -19,6 +21,19 @@ int tamanoFuente(float tamanoDiseno, float escala, float escalaCurso);
 // its centre and content size, places it at the rectangle's centre and adds
 // it to the parent. Returns the sprite (owned by the parent).
 Sprite* colocarBoton(Node* padre, const char* archivo, float cx, float cy, float escala, Rect& rect);
+
+// Creates an image scaled by escala, centred at (x, y), shown or hidden, and
+// adds it to the parent. Returns the sprite (owned by the parent).
+Sprite* colocarImagen(Node* padre, const char* archivo, float escala, float x, float y,
+                      bool visible = true);
+
+// The plain panel "PX-KT-GFondoPop-Up.png" in the middle of the window with
+// a title above the buttons: the pause and game-over popups.
+void colocarPanelConTitulo(Node* padre, const Configuracion* configuracion, const char* titulo);
+
+// Every popup starts hidden and, once shown, dims the whole window (black at
+// 150 of 255 over ancho x alto).
+void ocultarSobreFondo(ColorLayer* popup, float ancho, float alto);
 
 // Creates a label in the popups' font and colour, centred at (x, y), and adds
 // it to the parent. Returns the label (owned by the parent).

@@ -15,10 +15,7 @@ PopupCongrat::PopupCongrat(Configuracion* configuracion) {
     const float w = configuracion->anchoPantalla;
     const float h = configuracion->altoPantalla;
 
-    Sprite* panel = Sprite::create("PX-KT-GFondoPop-Up-Congrat.png");
-    panel->setScale(e);
-    panel->setPosition(w * 0.5f, h * 0.56f);
-    addChild(panel);
+    colocarImagen(this, "PX-KT-GFondoPop-Up-Congrat.png", e, w * 0.5f, h * 0.56f);
 
     colocarTexto(this, "CONGRATULATIONS!", tamanoFuente(80, e, c), w * 0.5f, h * 0.62f);
     etiquetaPuntuacion = colocarTexto(this, "", tamanoFuente(100, e, c), w * 0.5f, h * 0.72f);
@@ -27,8 +24,7 @@ PopupCongrat::PopupCongrat(Configuracion* configuracion) {
     spriteReiniciar = colocarBoton(this, "PX-KT-IReinciar.png", w * 0.5f, h * 0.43f, e, rectReiniciar);
     spritePlay = colocarBoton(this, "PX-KT-IPlay.png", w * 0.65f, h * 0.43f, e, rectPlay);
 
-    setVisible(false);
-    initWithColor(Color(0, 0, 0, 150), w, h);
+    ocultarSobreFondo(this, w, h);
 }
 
 void PopupCongrat::actualizarScore(const char* texto) {

@@ -1,28 +1,19 @@
 #include "popups/PopupPause.h"
 
 #include "core/Configuracion.h"
-#include "engine/Sprite.h"
 #include "popups/Maquetacion.h"
 
 using namespace Maquetacion;
 
 PopupPause::PopupPause(Configuracion* configuracion) {
     const float e = configuracion->escala;
-    const float c = configuracion->escalaCurso;
     const float w = configuracion->anchoPantalla;
     const float h = configuracion->altoPantalla;
 
-    Sprite* panel = Sprite::create("PX-KT-GFondoPop-Up.png");
-    panel->setScale(e);
-    panel->setPosition(w * 0.5f, h * 0.5f);
-    addChild(panel);
-
-    colocarTexto(this, "PAUSE", tamanoFuente(100, e, c), w * 0.5f, h * 0.6f);
-
+    colocarPanelConTitulo(this, configuracion, "PAUSE");
     spriteVolver = colocarBoton(this, "PX-KT-IVolver.png", w * 0.35f, h * 0.43f, e, rectVolver);
     spriteReiniciar = colocarBoton(this, "PX-KT-IReinciar.png", w * 0.5f, h * 0.43f, e, rectReiniciar);
     spritePlay = colocarBoton(this, "PX-KT-IPlay.png", w * 0.65f, h * 0.43f, e, rectPlay);
 
-    setVisible(false);
-    initWithColor(Color(0, 0, 0, 150), w, h);
+    ocultarSobreFondo(this, w, h);
 }

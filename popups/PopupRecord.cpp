@@ -20,15 +20,6 @@ const int TECLA_SHIFT = 20;   // row 2, column 0 of a letter page
 const int TECLA_PAGINA = 28;  // row 2, column 8
 const int BYTES_TECLADO = 85;  // the keyboard bytes before the terminating zero
 
-Sprite* crearPagina(Node* padre, const char* archivo, float e, float w, float h, bool visible) {
-    Sprite* pagina = Sprite::create(archivo);
-    pagina->setScale(e);
-    pagina->setPosition(w / 2, h / 2);
-    pagina->setVisible(visible);
-    padre->addChild(pagina);
-    return pagina;
-}
-
 TextLabel* crearEtiquetaRoja(Node* padre, const char* texto, int puntos) {
     TextLabel* etiqueta = TextLabel::create(texto, FUENTE_POPUP, puntos);
     etiqueta->setColor(255, 80, 80);
@@ -46,9 +37,10 @@ PopupRecord::PopupRecord(Configuracion* config) : configuracion(config) {
 
     vaciarNombre();
 
-    spriteTecladoMayusculas = crearPagina(this, "PX-KT-GTecladoTXT.png", e, w, h, true);
-    spriteTecladoMinusculas = crearPagina(this, "PX-KT-GTecladoTXTMIN.png", e, w, h, false);
-    spriteTecladoSimbolos = crearPagina(this, "PX-KT-GTecladoSYM.png", e, w, h, false);
+    spriteTecladoMayusculas = colocarImagen(this, "PX-KT-GTecladoTXT.png", e, w / 2, h / 2);
+    spriteTecladoMinusculas =
+        colocarImagen(this, "PX-KT-GTecladoTXTMIN.png", e, w / 2, h / 2, false);
+    spriteTecladoSimbolos = colocarImagen(this, "PX-KT-GTecladoSYM.png", e, w / 2, h / 2, false);
 
     const Size tam = spriteTecladoMayusculas->getContentSize();
     const Rect panel(w / 2 - tam.width / 2 * e, h / 2 - tam.height / 2 * e,
@@ -62,13 +54,10 @@ PopupRecord::PopupRecord(Configuracion* config) : configuracion(config) {
     etiquetaPosicion = crearEtiquetaRoja(this, " ", puntos);
     etiquetaPosicion->setPosition(panel.getMaxX() - 110 * c * e, panel.getMaxY() - 90 * c * e);
 
-    Sprite* visto = Sprite::create("PX-KT-IVise.png");
-    visto->setScale(e);
-    visto->setPosition(panel.getMaxX() - 100 * c * e, panel.getMinY() + 100 * c * e);
-    addChild(visto);
+    colocarImagen(this, "PX-KT-IVise.png", e, panel.getMaxX() - 100 * c * e,
+                  panel.getMinY() + 100 * c * e);
 
-    setVisible(false);
-    initWithColor(Color(0, 0, 0, 150), w, h);
+    ocultarSobreFondo(this, w, h);
 }
 
 void PopupRecord::vaciarNombre() {

@@ -20,9 +20,7 @@ const char* const kVacio = "--";
 }  // namespace
 
 Scene* BestScores::scene(Configuracion* configuracion) {
-    Scene* escena = Scene::create();
-    escena->addChild(new BestScores(configuracion));
-    return escena;
+    return UtilPantalla::escenaCon<BestScores>(configuracion);
 }
 
 BestScores::BestScores(Configuracion* config) : configuracion(config) {
@@ -171,20 +169,16 @@ void BestScores::cambiarPagina(int nueva) {
 }
 
 void BestScores::touchesBegan(const std::vector<Touch>& toques) {
-    if (toques.empty() || !isTouchEnabled()) {
-        return;
-    }
-    puntoToque = UtilPantalla::puntoMundo(toques);
+    UtilPantalla::puntoToque(this, toques, puntoToque);
 }
 
 void BestScores::touchesEnded(const std::vector<Touch>& toques) {
-    if (toques.empty() || !isTouchEnabled()) {
+    Point p;
+    if (!UtilPantalla::puntoToque(this, toques, p)) {
         return;
     }
-    const Point p = UtilPantalla::puntoMundo(toques);
-    const float dx = p.x - puntoToque.x;
-    const float dy = p.y - puntoToque.y;
-    if (dx > 20 || dx < -20 || dy > 20 || dy < -20) {
+    if (UtilPantalla::esBarrido(puntoToque, p)) {
+        const float dx = p.x - puntoToque.x;
         if (pagina == 0 && dx < 0) {
             cambiarPagina(1);
         }
@@ -194,10 +188,8 @@ void BestScores::touchesEnded(const std::vector<Touch>& toques) {
         return;
     }
     if (rectVolver.containsPoint(p)) {
-        setTouchEnabled(false);
-        UtilPantalla::clic(configuracion);
-        configuracion->pantallaAnterior = Configuracion::PANTALLA_BESTSCORES;
-        SceneManager::instance()->replaceScene(MenuPrincipal::scene(configuracion));
+        UtilPantalla::irA(this, configuracion, Configuracion::PANTALLA_BESTSCORES,
+                          &MenuPrincipal::scene);
     }
     if (rectSiguiente.containsPoint(p)) {
         cambiarPagina(1);

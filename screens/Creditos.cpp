@@ -7,9 +7,7 @@
 #include "screens/UtilPantalla.h"
 
 Scene* Creditos::scene(Configuracion* configuracion) {
-    Scene* escena = Scene::create();
-    escena->addChild(new Creditos(configuracion));
-    return escena;
+    return UtilPantalla::escenaCon<Creditos>(configuracion);
 }
 
 Creditos::Creditos(Configuracion* config) : configuracion(config) {
@@ -37,17 +35,12 @@ bool Creditos::enCuadroSonido(const Point& p) const { return enCuadro(p, 250); }
 bool Creditos::enCuadroMusica(const Point& p) const { return enCuadro(p, 10); }
 
 void Creditos::touchesEnded(const std::vector<Touch>& toques) {
-    if (toques.empty() || !isTouchEnabled()) {
+    Point p;
+    if (!UtilPantalla::puntoToque(this, toques, p)) {
         return;
     }
-    const Point p = UtilPantalla::puntoMundo(toques);
     if (rectVolver.containsPoint(p)) {
-        setTouchEnabled(false);
-        UtilPantalla::clic(configuracion);
-        if (!UtilPantalla::volverPantallaAnterior(configuracion, Configuracion::PANTALLA_CREDITOS)) {
-            // Nowhere to go back to: keep the screen usable.
-            setTouchEnabled(true);
-        }
+        UtilPantalla::volverAtras(this, configuracion, Configuracion::PANTALLA_CREDITOS);
     }
     if (enCuadroSonido(p)) {
         UtilPantalla::cambiarSonido(configuracion, nullptr, nullptr);

@@ -14,9 +14,7 @@
 #include "screens/UtilPantalla.h"
 
 Scene* HighScores::scene(Configuracion* configuracion) {
-    Scene* escena = Scene::create();
-    escena->addChild(new HighScores(configuracion));
-    return escena;
+    return UtilPantalla::escenaCon<HighScores>(configuracion);
 }
 
 HighScores::HighScores(Configuracion* config) : configuracion(config) {
@@ -114,18 +112,12 @@ void HighScores::actualizaScores() {
 }
 
 void HighScores::touchesEnded(const std::vector<Touch>& toques) {
-    if (toques.empty() || !isTouchEnabled()) {
+    Point p;
+    if (!UtilPantalla::puntoToque(this, toques, p)) {
         return;
     }
-    const Point p = UtilPantalla::puntoMundo(toques);
     if (rectVolver.containsPoint(p)) {
-        setTouchEnabled(false);
-        UtilPantalla::clic(configuracion);
-        if (!UtilPantalla::volverPantallaAnterior(configuracion,
-                                                  Configuracion::PANTALLA_HIGHSCORES)) {
-            // Nowhere to go back to: keep the screen usable.
-            setTouchEnabled(true);
-        }
+        UtilPantalla::volverAtras(this, configuracion, Configuracion::PANTALLA_HIGHSCORES);
     }
     if (rectNivel.containsPoint(p)) {
         setTouchEnabled(false);

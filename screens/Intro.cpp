@@ -8,6 +8,7 @@
 #include "engine/SoundEngine.h"
 #include "engine/Sprite.h"
 #include "screens/MenuPrincipal.h"
+#include "screens/UtilPantalla.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ const char* const kEfectos[] = {
 }  // namespace
 
 Scene* Intro::scene(Configuracion* configuracion) {
-    Scene* escena = Scene::create();
-    escena->addChild(new Intro(configuracion));
-    return escena;
+    return UtilPantalla::escenaCon<Intro>(configuracion);
 }
 
 float Intro::segundosReloj() {

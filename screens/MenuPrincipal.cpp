@@ -12,9 +12,7 @@
 #include "screens/UtilPantalla.h"
 
 Scene* MenuPrincipal::scene(Configuracion* configuracion) {
-    Scene* escena = Scene::create();
-    escena->addChild(new MenuPrincipal(configuracion));
-    return escena;
+    return UtilPantalla::escenaCon<MenuPrincipal>(configuracion);
 }
 
 MenuPrincipal::MenuPrincipal(Configuracion* config) : configuracion(config) {
@@ -47,10 +45,8 @@ void MenuPrincipal::inicializarRecursosGraficos() {
     const Size about = UtilPantalla::tamanoImagen("PX-KT-IAbout.png");
     rectAbout = Rect(0.0098f * c->anchoDiseno * s, 0.99355f * c->altoDiseno * s - about.height * s,
                      about.width * s, about.height * s);
-    rectMusica = UtilPantalla::rectEsquinaDerecha(
-        c, UtilPantalla::tamanoImagen("PX-KT-IMusic-on.png"), 0.0098f);
-    rectSonido = UtilPantalla::rectEsquinaDerecha(
-        c, UtilPantalla::tamanoImagen("PX-KT-ISound-on.png"), 0.1221f);
+    rectMusica = UtilPantalla::rectMusica(c);
+    rectSonido = UtilPantalla::rectSonido(c);
 
     spriteFondo = UtilPantalla::anadirFondo(this, c);
     spriteFondoMenu = UtilPantalla::anadirSprite(this, "PX-KT-GFondoMenu.png", s,
@@ -61,44 +57,29 @@ void MenuPrincipal::inicializarRecursosGraficos() {
     spriteKids = U::anadirSprite(this, "PX-KT-BKids.png", s, U::centro(rectKids));
     spriteSalir = U::anadirSprite(this, "PX-KT-ISalir.png", s, U::centro(rectSalir));
     spriteAbout = U::anadirSprite(this, "PX-KT-IAbout.png", s, U::centro(rectAbout));
-    spriteMusicaOn = U::anadirSprite(this, "PX-KT-IMusic-on.png", s, U::centro(rectMusica),
-                                     c->musicaActiva);
-    spriteSonidoOn = U::anadirSprite(this, "PX-KT-ISound-on.png", s, U::centro(rectSonido),
-                                     c->sonidoActivo);
-    spriteMusicaOff = U::anadirSprite(this, "PX-KT-IMusic-off.png", s, U::centro(rectMusica),
-                                      !c->musicaActiva);
-    spriteSonidoOff = U::anadirSprite(this, "PX-KT-ISound-off.png", s, U::centro(rectSonido),
-                                      !c->sonidoActivo);
+    U::anadirInterruptores(this, c, rectMusica, rectSonido, spriteMusicaOn, spriteSonidoOn,
+                           spriteMusicaOff, spriteSonidoOff);
 }
 
 void MenuPrincipal::touchesEnded(const std::vector<Touch>& toques) {
-    if (toques.empty() || !isTouchEnabled()) {
+    Point p;
+    if (!UtilPantalla::puntoToque(this, toques, p)) {
         return;
     }
-    const Point p = UtilPantalla::puntoMundo(toques);
-    SceneManager* escenas = SceneManager::instance();
-
+    const int menu = Configuracion::PANTALLA_MENU;
     if (rectJugar.containsPoint(p) || rectKids.containsPoint(p)) {
-        setTouchEnabled(false);
-        UtilPantalla::clic(configuracion);
-        configuracion->pantallaAnterior = Configuracion::PANTALLA_MENU;
+        // Set first: the selection screen is built for this mode.
         configuracion->modoKids = rectKids.containsPoint(p);
-        escenas->replaceScene(SelEscenario::scene(configuracion));
+        UtilPantalla::irA(this, configuracion, menu, &SelEscenario::scene);
     }
     if (rectScores.containsPoint(p)) {
-        setTouchEnabled(false);
-        UtilPantalla::clic(configuracion);
-        configuracion->pantallaAnterior = Configuracion::PANTALLA_MENU;
-        escenas->replaceScene(BestScores::scene(configuracion));
+        UtilPantalla::irA(this, configuracion, menu, &BestScores::scene);
     }
     if (rectSalir.containsPoint(p)) {
         configuracion->puenteHost->salirJuego();
     }
     if (rectAbout.containsPoint(p)) {
-        setTouchEnabled(false);
-        UtilPantalla::clic(configuracion);
-        configuracion->pantallaAnterior = Configuracion::PANTALLA_MENU;
-        escenas->replaceScene(Creditos::scene(configuracion));
+        UtilPantalla::irA(this, configuracion, menu, &Creditos::scene);
     }
     if (rectSonido.containsPoint(p)) {
         UtilPantalla::cambiarSonido(configuracion, spriteSonidoOn, spriteSonidoOff);

@@ -44,9 +44,7 @@ const double kAltoSiguiente = 0.23;
 }  // namespace
 
 Scene* SelEscenario::scene(Configuracion* configuracion) {
-    Scene* escena = Scene::create();
-    escena->addChild(new SelEscenario(configuracion));
-    return escena;
+    return UtilPantalla::escenaCon<SelEscenario>(configuracion);
 }
 
 SelEscenario::SelEscenario(Configuracion* config) : configuracion(config) {
@@ -73,8 +71,8 @@ void SelEscenario::calcularRectangulos() {
     using U = UtilPantalla;
 
     rectVolver = U::rectEsquinaIzquierda(c, U::tamanoImagen("PX-KT-IVolver.png"));
-    rectMusica = U::rectEsquinaDerecha(c, U::tamanoImagen("PX-KT-IMusic-on.png"), 0.0098f);
-    rectSonido = U::rectEsquinaDerecha(c, U::tamanoImagen("PX-KT-ISound-on.png"), 0.1221f);
+    rectMusica = U::rectMusica(c);
+    rectSonido = U::rectSonido(c);
 
     const Size jugar = U::tamanoImagen("PX-KT-BPlay.png");
     rectJugar = Rect(0.5f * W - 0.5f * jugar.width * s * 0.75f, 0.25f * c->altoDiseno * s * 0.75f,
@@ -151,14 +149,8 @@ void SelEscenario::inicializarRecursosGraficos() {
     }
 
     spriteVolver = U::anadirSprite(this, "PX-KT-IVolver.png", s, U::centro(rectVolver));
-    spriteMusicaOn = U::anadirSprite(this, "PX-KT-IMusic-on.png", s, U::centro(rectMusica),
-                                     c->musicaActiva);
-    spriteSonidoOn = U::anadirSprite(this, "PX-KT-ISound-on.png", s, U::centro(rectSonido),
-                                     c->sonidoActivo);
-    spriteMusicaOff = U::anadirSprite(this, "PX-KT-IMusic-off.png", s, U::centro(rectMusica),
-                                      !c->musicaActiva);
-    spriteSonidoOff = U::anadirSprite(this, "PX-KT-ISound-off.png", s, U::centro(rectSonido),
-                                      !c->sonidoActivo);
+    U::anadirInterruptores(this, c, rectMusica, rectSonido, spriteMusicaOn, spriteSonidoOn,
+                           spriteMusicaOff, spriteSonidoOff);
     spriteJugar = U::anadirSprite(this, "PX-KT-BPlay.png", 0.75f * s, U::centro(rectJugar));
     if (!c->modoKids) {
         spriteScores =
@@ -391,20 +383,17 @@ void SelEscenario::update(float) {
 // --- Touches -------------------------------------------------------------------
 
 void SelEscenario::touchesBegan(const std::vector<Touch>& toques) {
-    if (toques.empty() || !isTouchEnabled()) {
-        return;
-    }
-    puntoToque = UtilPantalla::puntoMundo(toques);
+    UtilPantalla::puntoToque(this, toques, puntoToque);
 }
 
 void SelEscenario::touchesEnded(const std::vector<Touch>& toques) {
-    if (toques.empty() || !isTouchEnabled()) {
+    Point p;
+    if (!UtilPantalla::puntoToque(this, toques, p)) {
         return;
     }
-    const Point p = UtilPantalla::puntoMundo(toques);
     const float dx = p.x - puntoToque.x;
     const float dy = p.y - puntoToque.y;
-    if (dx > 20 || dx < -20 || dy > 20 || dy < -20) {
+    if (UtilPantalla::esBarrido(puntoToque, p)) {
         tocarBarrido(p, dx, dy);
     } else {
         tocarBoton(p);
@@ -461,20 +450,17 @@ void SelEscenario::tocarBoton(const Point& p) {
 }
 
 void SelEscenario::salirA(destinos destino) {
-    setTouchEnabled(false);
-    UtilPantalla::clic(configuracion);
-    configuracion->pantallaAnterior = Configuracion::PANTALLA_SELECCION;
-    Scene* escena = nullptr;
+    Scene* (*crear)(Configuracion*) = &MenuPrincipal::scene;
     switch (destino) {
     case DESTINO_MENU:
-        escena = MenuPrincipal::scene(configuracion);
+        crear = &MenuPrincipal::scene;
         break;
     case DESTINO_CARRERA:
-        escena = TolvoScene::scene(configuracion);
+        crear = &TolvoScene::scene;
         break;
     case DESTINO_HIGHSCORES:
-        escena = HighScores::scene(configuracion);
+        crear = &HighScores::scene;
         break;
     }
-    SceneManager::instance()->replaceScene(escena);
+    UtilPantalla::irA(this, configuracion, Configuracion::PANTALLA_SELECCION, crear);
 }

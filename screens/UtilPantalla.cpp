@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/Configuracion.h"
+#include "engine/Layer.h"
 #include "engine/Node.h"
 #include "engine/SceneManager.h"
 #include "engine/SoundEngine.h"
@@ -65,8 +66,44 @@ Rect UtilPantalla::rectEsquinaDerecha(const Configuracion* configuracion, const 
                 0.0065f * configuracion->altoDiseno * s, imagen.width * s, imagen.height * s);
 }
 
+Rect UtilPantalla::rectMusica(const Configuracion* configuracion) {
+    return rectEsquinaDerecha(configuracion, tamanoImagen("PX-KT-IMusic-on.png"), 0.0098f);
+}
+
+Rect UtilPantalla::rectSonido(const Configuracion* configuracion) {
+    return rectEsquinaDerecha(configuracion, tamanoImagen("PX-KT-ISound-on.png"), 0.1221f);
+}
+
+void UtilPantalla::anadirInterruptores(Node* padre, const Configuracion* configuracion,
+                                       const Rect& rectMusica, const Rect& rectSonido,
+                                       Sprite*& musicaOn, Sprite*& sonidoOn, Sprite*& musicaOff,
+                                       Sprite*& sonidoOff) {
+    const float s = configuracion->escala;
+    const bool musica = configuracion->musicaActiva;
+    const bool sonido = configuracion->sonidoActivo;
+    musicaOn = anadirSprite(padre, "PX-KT-IMusic-on.png", s, centro(rectMusica), musica);
+    sonidoOn = anadirSprite(padre, "PX-KT-ISound-on.png", s, centro(rectSonido), sonido);
+    musicaOff = anadirSprite(padre, "PX-KT-IMusic-off.png", s, centro(rectMusica), !musica);
+    sonidoOff = anadirSprite(padre, "PX-KT-ISound-off.png", s, centro(rectSonido), !sonido);
+}
+
 Point UtilPantalla::puntoMundo(const std::vector<Touch>& toques) {
     return SceneManager::instance()->convertToWorld(toques.front().locationInView());
+}
+
+bool UtilPantalla::puntoToque(const Layer* pantalla, const std::vector<Touch>& toques,
+                              Point& punto) {
+    if (toques.empty() || !pantalla->isTouchEnabled()) {
+        return false;
+    }
+    punto = puntoMundo(toques);
+    return true;
+}
+
+bool UtilPantalla::esBarrido(const Point& inicio, const Point& fin) {
+    const float dx = fin.x - inicio.x;
+    const float dy = fin.y - inicio.y;
+    return dx > 20 || dx < -20 || dy > 20 || dy < -20;
 }
 
 bool UtilPantalla::iniciarMusicaPendiente(Configuracion* configuracion) {
@@ -138,4 +175,20 @@ bool UtilPantalla::volverPantallaAnterior(Configuracion* configuracion, int idPr
     }
     SceneManager::instance()->replaceScene(destino);
     return true;
+}
+
+void UtilPantalla::volverAtras(Layer* pantalla, Configuracion* configuracion, int idPropio) {
+    pantalla->setTouchEnabled(false);
+    clic(configuracion);
+    if (!volverPantallaAnterior(configuracion, idPropio)) {
+        pantalla->setTouchEnabled(true);
+    }
+}
+
+void UtilPantalla::irA(Layer* pantalla, Configuracion* configuracion, int idPropio,
+                       Scene* (*crear)(Configuracion*)) {
+    pantalla->setTouchEnabled(false);
+    clic(configuracion);
+    configuracion->pantallaAnterior = idPropio;
+    SceneManager::instance()->replaceScene(crear(configuracion));
 }

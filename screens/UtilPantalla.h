@@ -5,10 +5,12 @@
 
 #include "engine/Point.h"
 #include "engine/Rect.h"
+#include "engine/Scene.h"
 #include "engine/Size.h"
 #include "engine/Touch.h"
 
 class Configuracion;
+class Layer;
 class Node;
 class Sprite;
 class TextLabel;
@@ -21,6 +23,15 @@ public:
     static constexpr const char* FUENTE_TITULOS = "PX-KT-FChalkduster.ttf";
     static constexpr const char* FUENTE_TEXTOS = "PX-KT-FMonaco.dfont";
     static constexpr const char* MUSICA_MENU = "PX-KT-SPrincipal.mp3";
+
+    // A new scene holding a new screen layer of this class (the screens'
+    // scene() functions).
+    template <typename Pantalla>
+    static Scene* escenaCon(Configuracion* configuracion) {
+        Scene* escena = Scene::create();
+        escena->addChild(new Pantalla(configuracion));
+        return escena;
+    }
 
     // Pixel size of an image file, without creating a node for it.
     static Size tamanoImagen(const std::string& archivo);
@@ -49,8 +60,25 @@ public:
     static Rect rectEsquinaDerecha(const Configuracion* configuracion, const Size& imagen,
                                    float margenDiseno);
 
+    // The music and sound switches of the bottom-right corner.
+    static Rect rectMusica(const Configuracion* configuracion);
+    static Rect rectSonido(const Configuracion* configuracion);
+    // Their on and off icons at the centres of the rectangles, added in the
+    // order music on, sound on, music off, sound off; the ones matching
+    // musicaActiva and sonidoActivo are shown.
+    static void anadirInterruptores(Node* padre, const Configuracion* configuracion,
+                                    const Rect& rectMusica, const Rect& rectSonido,
+                                    Sprite*& musicaOn, Sprite*& sonidoOn, Sprite*& musicaOff,
+                                    Sprite*& sonidoOff);
+
     // The world location of the first touch of a set.
     static Point puntoMundo(const std::vector<Touch>& toques);
+    // The world location of the first touch, when the screen takes touches
+    // and the set has one; false (punto untouched) otherwise.
+    static bool puntoToque(const Layer* pantalla, const std::vector<Touch>& toques, Point& punto);
+    // A touch that ended more than 20 points away from where it began (on
+    // either axis) is a swipe, not a tap.
+    static bool esBarrido(const Point& inicio, const Point& fin);
 
     // Starts the looping menu music if no screen has started it yet.
     // Returns true when it started it now.
@@ -69,4 +97,13 @@ public:
     // pantallaAnterior named. Any other id leaves everything as it is and
     // returns false.
     static bool volverPantallaAnterior(Configuracion* configuracion, int idPropio);
+    // The back button: stops the screen's touches, clicks and goes back with
+    // volverPantallaAnterior; with nowhere to go back to, the screen takes
+    // touches again.
+    static void volverAtras(Layer* pantalla, Configuracion* configuracion, int idPropio);
+    // Leaves the screen for another one: stops its touches, clicks, stores
+    // idPropio in pantallaAnterior, then builds the next screen with crear
+    // and replaces the running scene by it.
+    static void irA(Layer* pantalla, Configuracion* configuracion, int idPropio,
+                    Scene* (*crear)(Configuracion*));
 };

@@ -11,32 +11,13 @@
 # always earns the first place and the pictures are the same everywhere.
 set -euo pipefail
 
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD="${BUILD:-build}"
-case "$BUILD" in /*) ;; *) BUILD="$ROOT/$BUILD" ;; esac
-OUT="${OUT:-$ROOT/docs/screenshots}"
-case "$OUT" in /*) ;; *) OUT="$ROOT/$OUT" ;; esac
-TOLVO="$BUILD/tolvo"
-ASSETS="$BUILD/assets"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/screenshots-common.sh"
 
-if [[ ! -x "$TOLVO" ]]; then
-  echo "screenshots-race: $TOLVO not found; run 'make build' first" >&2
-  exit 1
-fi
-
-png_size() {
-  od -An -tu1 -j16 -N8 "$ASSETS/$1" |
-    awk '{ printf "%d %d\n", $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }'
-}
 read -r W H < <(png_size PX-KT-GIntro1.png)
 read -r PW PH < <(png_size PX-KT-IPausa.png)
 
-pt() { awk -v W="$W" -v H="$H" "BEGIN { printf \"%.1f %.1f\", $1, $2 }"; }
 PAUSE=$(pt "W - (0.0098*1024 + $PW) + $PW/2" "0.69*H + $PH/2")
 
-mkdir -p "$OUT"
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
 run() { "$TOLVO" --headless --window "${W}x${H}" --assets "$ASSETS" --data-dir "$WORK/data" "$@"; }
 
 # Every course, a second and a half into a timed race (the coin has landed).

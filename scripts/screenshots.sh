@@ -11,33 +11,7 @@
 # pictures are the same on every machine.
 set -euo pipefail
 
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD="${BUILD:-build}"
-case "$BUILD" in /*) ;; *) BUILD="$ROOT/$BUILD" ;; esac
-OUT="${OUT:-$ROOT/docs/screenshots}"
-case "$OUT" in /*) ;; *) OUT="$ROOT/$OUT" ;; esac
-TOLVO="$BUILD/tolvo"
-ASSETS="$BUILD/assets"
-
-if [[ ! -x "$TOLVO" ]]; then
-  echo "screenshots: $TOLVO not found; run 'make build' first" >&2
-  exit 1
-fi
-if [[ ! -d "$ASSETS" ]]; then
-  echo "screenshots: no baked assets in $ASSETS" >&2
-  exit 1
-fi
-
-# Pixel size of a PNG, read from its header: "width height".
-png_size() {
-  local file="$ASSETS/$1"
-  if [[ ! -f "$file" ]]; then
-    echo "screenshots: missing asset $file" >&2
-    exit 1
-  fi
-  od -An -tu1 -j16 -N8 "$file" |
-    awk '{ printf "%d %d\n", $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }'
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib/screenshots-common.sh"
 
 # The window is the intro's first image, so the design area fits at scale 1.
 read -r W H < <(png_size PX-KT-GIntro1.png)
@@ -47,7 +21,6 @@ read -r NW NH < <(png_size PX-KT-INext.png)
 read -r PW PH < <(png_size PX-KT-BPlay.png)
 
 # Button centres in world points (origin bottom-left), from the screens' layout.
-pt() { awk -v W="$W" -v H="$H" "BEGIN { printf \"%.1f %.1f\", $1, $2 }"; }
 MENU_PLAY=$(pt "0.7*W" "0.7*H")
 MENU_SCORES=$(pt "0.7*W" "0.5*H")
 MENU_KIDS=$(pt "0.7*W" "0.3*H")
@@ -59,10 +32,6 @@ SEL_PLAY=$(pt "0.5*W" "0.25*H*0.75 + $PH*0.75/2")
 SEL_NEXT_COURSE=$(pt "0.17*W" "0.23*H")
 SEL_NEXT_COIN=$(pt "0.83*W" "0.23*H")
 SEL_LEVEL=$(pt "0.5*W" "0.65*H")
-
-mkdir -p "$OUT"
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
 
 cat > "$WORK/walk.txt" <<SCRIPT
 # Intro: first image, then the second one (after three seconds).

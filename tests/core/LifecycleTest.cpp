@@ -2,6 +2,11 @@
 
 #include <jni.h>
 
+#include <box2d/box2d.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/support/GameHarness.h"
@@ -9,8 +14,10 @@
 #include "core/Configuracion.h"
 #include "core/GameApplication.h"
 #include "engine/Clock.h"
+#include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/TextLabel.h"
 #include "engine/View.h"
 #include "popups/PopupPause.h"
 #include "race/TolvoScene.h"
@@ -18,6 +25,11 @@
 extern "C" void Java_org_tolvo_engine_TolvoRenderer_nativeInit(JNIEnv*, jobject, jint, jint);
 
 namespace {
+
+std::string leerArchivo(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
 
 int contar(const std::vector<EventLog::SoundRequest>& sonidos, const std::string& accion) {
     int n = 0;
@@ -53,6 +65,52 @@ TEST(LifecycleTest, SecondNativeInitBuildsNothingNew) {
     EXPECT_EQ(View::shared()->getFrameSize().width, marco.width);
     EXPECT_EQ(View::shared()->getFrameSize().height, marco.height);
     EXPECT_EQ(game.scenes().graphicsRestoreCount(), restauraciones + 1);
+}
+
+TEST(LifecycleTest, SurfaceRecreatedInARaceRestoresDrawingAndNothingOfTheRace) {
+    GameHarness game;
+    game.startRace(2, 1);
+    game.tilt(0.3);
+    game.advance(40);
+    TolvoScene* carrera = game.config()->escenaCarrera;
+    ASSERT_NE(carrera, nullptr);
+    Application* aplicacion = Application::instance();
+    Configuracion* configuracion = game.config();
+    const std::string carpeta = game.dataDir();
+    ASSERT_TRUE(game.screenshot(carpeta + "/antes.png"));
+    const b2Vec2 moneda = carrera->cuerpoMoneda->GetPosition();
+    const float inicio = carrera->relojInicio;
+    const std::string crono = carrera->etiquetaCrono->getString();
+    const TolvoScene::Modos_vista modo = carrera->modoVista;
+    int avisos = 0;
+    game.scenes().notifications().addObserver("event_come_to_foreground", &avisos,
+                                             [&avisos](void* objeto) {
+                                                 EXPECT_EQ(objeto, nullptr);
+                                                 ++avisos;
+                                             });
+
+    Java_org_tolvo_engine_TolvoRenderer_nativeInit(nullptr, nullptr, 1024, 768);
+
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(Application::instance(), aplicacion);
+    EXPECT_EQ(game.config(), configuracion);
+    EXPECT_EQ(game.config()->escenaCarrera, carrera);
+    EXPECT_EQ(carrera->modoVista, modo);
+    EXPECT_EQ(carrera->relojInicio, inicio);
+    EXPECT_EQ(carrera->cuerpoMoneda->GetPosition(), moneda);
+    EXPECT_EQ(carrera->etiquetaCrono->getString(), crono);
+    EXPECT_TRUE(carrera->isUpdateScheduled());
+    EXPECT_TRUE(game.scenes().isAnimating());
+    // Images and labels draw as they did.
+    ASSERT_TRUE(game.screenshot(carpeta + "/despues.png"));
+    const std::string antes = leerArchivo(carpeta + "/antes.png");
+    EXPECT_FALSE(antes.empty());
+    EXPECT_TRUE(antes == leerArchivo(carpeta + "/despues.png"));
+    // And the race goes on from where it was.
+    game.advance(10);
+    EXPECT_NE(carrera->cuerpoMoneda->GetPosition(), moneda);
+    EXPECT_EQ(carrera->relojInicio, inicio);
+    game.scenes().notifications().removeObserver(&avisos);
 }
 
 TEST(LifecycleTest, BackgroundWithoutARaceStopsTheLoopAndTheMusic) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Renderer.h"
@@ -10,15 +11,27 @@
 // A renderer that draws nothing and remembers what it was asked to draw.
 class FakeTexture : public Texture {
 public:
-    FakeTexture(std::string name, int w, int h) : name_(std::move(name)), w_(w), h_(h) {}
+    FakeTexture(std::string name, int w, int h, bool replaceable = true)
+        : name_(std::move(name)), w_(w), h_(h), replaceable_(replaceable) {}
     int width() const override { return w_; }
     int height() const override { return h_; }
+    bool replaceContents(Texture& fresh) override {
+        if (!replaceable_) {
+            return false;
+        }
+        FakeTexture& other = static_cast<FakeTexture&>(fresh);
+        std::swap(name_, other.name_);
+        std::swap(w_, other.w_);
+        std::swap(h_, other.h_);
+        return true;
+    }
     const std::string& name() const { return name_; }
 
 private:
     std::string name_;
     int w_;
     int h_;
+    bool replaceable_;
 };
 
 class RecordingRenderer : public Renderer {
@@ -35,6 +48,8 @@ public:
     std::vector<Draw> draws;
     int imageLoads = 0;
     int textRenders = 0;
+    // Whether its images can take new pixels in place (Texture::replaceContents).
+    bool replaceableImages = true;
 
     std::shared_ptr<Texture> loadImage(const std::string& path) override {
         ++imageLoads;
@@ -43,7 +58,8 @@ public:
             return nullptr;
         }
         return std::make_shared<FakeTexture>(path, static_cast<int>(it->second.width),
-                                             static_cast<int>(it->second.height));
+                                             static_cast<int>(it->second.height),
+                                             replaceableImages);
     }
     std::shared_ptr<Texture> renderText(const std::string& fontPath, int pointSize,
                                         const std::string& text) override {

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include "race/MundoCurso.h"
 #include "race/TablasCursos.h"
 
 namespace T = TablasCursos;
@@ -22,53 +23,16 @@ CourseSim::~CourseSim() = default;
 void CourseSim::build() {
     const float c = kCourseScale;
     const float m = kPixelsPerMetre;
-    gravity_ = -20.0f - 40.0f * static_cast<float>(difficulty_);
+    gravity_ = MundoCurso::gravedad(difficulty_);
     world_ = std::make_unique<b2World>(b2Vec2(0.0f, gravity_));
 
-    b2BodyDef groundDef;
-    b2Body* ground = world_->CreateBody(&groundDef);
-    for (int i = 0; i < T::MAX_PLATAFORMAS && T::plataformas[course_][i][0][0] > 0; ++i) {
-        b2Vec2 v[4];
-        for (int j = 0; j < 4; ++j) {
-            v[j].Set(T::plataformas[course_][i][j][0] * c / m,
-                     T::plataformas[course_][i][j][1] * c / m);
-        }
-        b2PolygonShape shape;
-        shape.Set(v, 4);
-        b2FixtureDef fd;
-        fd.shape = &shape;
-        fd.restitution = 0.01f;
-        ground->CreateFixture(&fd);
-    }
+    b2Body* ground = MundoCurso::crearSuelo(*world_);
+    MundoCurso::anadirPlataformas(ground, T::plataformas[course_], T::MAX_PLATAFORMAS, c);
     if (kids_) {
-        const float hx = T::MEDIO_ANCHO_BARRERA, hy = T::MEDIO_ALTO_BARRERA;
-        for (int i = 0; i < T::MAX_BARRERAS && T::barreras[course_][i][0] != 0; ++i) {
-            const float x = T::barreras[course_][i][0], y = T::barreras[course_][i][1];
-            const float corners[4][2] = {
-                {x - hx, y + hy}, {x - hx, y - hy}, {x + hx, y - hy}, {x + hx, y + hy}};
-            b2Vec2 v[4];
-            for (int j = 0; j < 4; ++j) v[j].Set(corners[j][0] * c / m, corners[j][1] * c / m);
-            b2PolygonShape shape;
-            shape.Set(v, 4);
-            b2FixtureDef fd;
-            fd.shape = &shape;
-            fd.restitution = 0.01f;
-            ground->CreateFixture(&fd);
-        }
+        MundoCurso::anadirBarreras(ground, T::barreras[course_], T::MAX_BARRERAS, c);
     }
-
-    b2BodyDef coinDef;
-    coinDef.type = b2_dynamicBody;
-    coinDef.position.Set(c * T::xInicial[course_] / m, c * T::Y_INICIAL / m);
-    coin_ = world_->CreateBody(&coinDef);
-    b2CircleShape circle;
-    circle.m_radius = 64.0f / 2.0f / m;
-    b2FixtureDef fd;
-    fd.shape = &circle;
-    fd.density = 10.0f;
-    fd.friction = 0.8f;
-    fd.restitution = 0.1f;
-    coin_->CreateFixture(&fd);
+    const b2Vec2 start(c * T::xInicial[course_] / m, c * T::Y_INICIAL / m);
+    coin_ = MundoCurso::crearMoneda(*world_, start, 64.0f / 2.0f / m);
 }
 
 // The race's tilt steering: negate, clamp to +-0.5, turn the gravity.

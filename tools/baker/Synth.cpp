@@ -36,27 +36,16 @@ double triangle(double phase) {
     return phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase;
 }
 
-Biquad Biquad::lowpass(double freq, double q) {
+Biquad Biquad::make(Kind kind, double freq, double q) {
     Biquad b;
-    b.kind_ = Low;
+    b.kind_ = kind;
     b.q_ = q;
     b.design(freq);
     return b;
 }
-Biquad Biquad::highpass(double freq, double q) {
-    Biquad b;
-    b.kind_ = High;
-    b.q_ = q;
-    b.design(freq);
-    return b;
-}
-Biquad Biquad::bandpass(double freq, double q) {
-    Biquad b;
-    b.kind_ = Band;
-    b.q_ = q;
-    b.design(freq);
-    return b;
-}
+Biquad Biquad::lowpass(double freq, double q) { return make(Low, freq, q); }
+Biquad Biquad::highpass(double freq, double q) { return make(High, freq, q); }
+Biquad Biquad::bandpass(double freq, double q) { return make(Band, freq, q); }
 
 void Biquad::retune(double freq) { design(freq); }
 

@@ -31,6 +31,7 @@ public:
 
 private:
     enum Kind { Low, High, Band } kind_ = Low;
+    static Biquad make(Kind kind, double freq, double q);
     double q_ = 0.7;
     double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
