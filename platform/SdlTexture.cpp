@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 SdlTexture::SdlTexture(SDL_Texture* texture, int width, int height,
                        std::weak_ptr<void> rendererAlive, bool opaque)
     : texture_(texture),
@@ -14,4 +16,17 @@ SdlTexture::~SdlTexture() {
     if (texture_ != nullptr && !rendererAlive_.expired()) {
         SDL_DestroyTexture(texture_);
     }
+}
+
+bool SdlTexture::replaceContents(Texture& fresh) {
+    auto* other = dynamic_cast<SdlTexture*>(&fresh);
+    if (other == nullptr || rendererAlive_.expired() || other->rendererAlive_.expired() ||
+        rendererAlive_.lock() != other->rendererAlive_.lock()) {
+        return false;
+    }
+    std::swap(texture_, other->texture_);
+    std::swap(width_, other->width_);
+    std::swap(height_, other->height_);
+    std::swap(opaque_, other->opaque_);
+    return true;
 }

@@ -23,6 +23,9 @@ public:
     // May be null for an empty text.
     SDL_Texture* sdl() const { return texture_; }
     bool isOpaque() const { return opaque_; }
+    // Takes the pixels of a freshly decoded texture of the same renderer
+    // (the surface was re-created); the fresh one leaves with the old ones.
+    bool replaceContents(Texture& fresh) override;
 
 private:
     SDL_Texture* texture_;

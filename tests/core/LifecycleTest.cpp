@@ -18,6 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/TextLabel.h"
+#include "engine/TextureCache.h"
 #include "engine/View.h"
 #include "popups/PopupPause.h"
 #include "race/TolvoScene.h"
@@ -106,6 +107,8 @@ TEST(LifecycleTest, SurfaceRecreatedInARaceRestoresDrawingAndNothingOfTheRace) {
     const std::string antes = leerArchivo(carpeta + "/antes.png");
     EXPECT_FALSE(antes.empty());
     EXPECT_TRUE(antes == leerArchivo(carpeta + "/despues.png"));
+    // The SDL textures take freshly decoded pixels in place.
+    EXPECT_GT(game.engine().textures().reloadAll(), 0);
     // And the race goes on from where it was.
     game.advance(10);
     EXPECT_NE(carrera->cuerpoMoneda->GetPosition(), moneda);
