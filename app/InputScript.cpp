@@ -1,48 +1,23 @@
 #include "app/InputScript.h"
 
+#include "app/TextFields.h"
 #include "platform/KeyMap.h"
 
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
-#include <cstdlib>
 #include <sstream>
 
 namespace {
 
-std::vector<std::string> words(const std::string& line) {
-    std::vector<std::string> out;
-    std::istringstream in(line);
-    std::string word;
-    while (in >> word) {
-        out.push_back(word);
-    }
-    return out;
-}
-
 bool parseFrame(const std::string& text, std::int64_t& frame) {
-    if (text.empty() || text.size() > 15) {
+    long long value = 0;
+    if (!TextFields::wholeNumber(text, 15, 0, 999999999999999LL, value)) {
         return false;
     }
-    for (char ch : text) {
-        if (ch < '0' || ch > '9') {
-            return false;
-        }
-    }
-    frame = std::strtoll(text.c_str(), nullptr, 10);
+    frame = value;
     return true;
 }
 
-bool parseNumber(const std::string& text, double& value) {
-    if (text.empty()) {
-        return false;
-    }
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    // Touch points are floats: a value beyond their range would become infinite.
-    return end == text.c_str() + text.size() && std::isfinite(value) &&
-           std::fabs(value) <= FLT_MAX;
-}
+bool parseNumber(const std::string& text, double& value) { return TextFields::finiteReal(text, value); }
 
 struct Command {
     const char* name;
@@ -191,7 +166,7 @@ ScriptParse parseInputScript(const std::string& text) {
         if (hash != std::string::npos) {
             line.erase(hash);
         }
-        const std::vector<std::string> w = words(line);
+        const std::vector<std::string> w = TextFields::words(line);
         if (w.empty()) {
             continue;
         }

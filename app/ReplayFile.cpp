@@ -1,46 +1,17 @@
 #include "app/ReplayFile.h"
 
-#include <cfloat>
-#include <cmath>
+#include "app/TextFields.h"
+
 #include <cstdio>
-#include <cstdlib>
 #include <sstream>
 
 namespace {
 
-std::vector<std::string> words(const std::string& line) {
-    std::vector<std::string> out;
-    std::istringstream in(line);
-    std::string word;
-    while (in >> word) {
-        out.push_back(word);
-    }
-    return out;
-}
-
 bool parseWhole(const std::string& text, long long low, long long high, long long& value) {
-    if (text.empty() || text.size() > 18) {
-        return false;
-    }
-    for (char ch : text) {
-        if (ch < '0' || ch > '9') {
-            return false;
-        }
-    }
-    value = std::strtoll(text.c_str(), nullptr, 10);
-    return value >= low && value <= high;
+    return TextFields::wholeNumber(text, 18, low, high, value);
 }
 
-bool parseReal(const std::string& text, double& value) {
-    if (text.empty()) {
-        return false;
-    }
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    // Touch points are floats: a value beyond their range would become infinite.
-    return end == text.c_str() + text.size() && std::isfinite(value) &&
-           std::fabs(value) <= FLT_MAX;
-}
+bool parseReal(const std::string& text, double& value) { return TextFields::finiteReal(text, value); }
 
 struct InputWord {
     const char* name;
@@ -229,7 +200,7 @@ ReplayParse parseReplay(const std::string& text) {
         ++number;
         if (!headerRead) {
             // The very first line says what the file is.
-            const std::string problem = header(words(line));
+            const std::string problem = header(TextFields::words(line));
             if (!problem.empty()) {
                 return failure(number, problem);
             }
@@ -240,7 +211,7 @@ ReplayParse parseReplay(const std::string& text) {
         if (hash != std::string::npos) {
             line.erase(hash);
         }
-        const std::vector<std::string> w = words(line);
+        const std::vector<std::string> w = TextFields::words(line);
         if (w.empty()) {
             continue;
         }
