@@ -11,24 +11,17 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/LauncherRun.h"
+
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Outcome = LauncherRun::Outcome;
 
 class LauncherTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tolvo-launcher-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
+        ASSERT_TRUE(launcher_.ready());
+        dir_ = launcher_.dir();
     }
 
     // Runs "[prefix] tolvo ARGS --data-dir <tmp>/data" and collects its output.
@@ -37,32 +30,12 @@ protected:
     }
     Outcome runIn(const std::string& dataDir, const std::string& args,
                   const std::string& prefix = "") {
-        const std::string out = dir_ + "/stdout";
-        const std::string err = dir_ + "/stderr";
-        const std::string command = prefix + " " + TOLVO_EXECUTABLE + " " + args +
-                                    " --data-dir " + dataDir + " >" + out + " 2>" + err;
-        Outcome r;
-        const int raw = std::system(command.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = slurp(out);
-        r.err = slurp(err);
-        return r;
+        return launcher_.run(TOLVO_EXECUTABLE, args, dataDir, prefix);
     }
-
     std::string file(const std::string& name, const std::string& text = "") {
-        const std::string path = dir_ + "/" + name;
-        if (!text.empty()) {
-            std::ofstream(path) << text;
-        }
-        return path;
+        return launcher_.file(name, text);
     }
-
-    static std::string slurp(const std::string& path) {
-        std::ifstream in(path);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::string slurp(const std::string& path) { return LauncherRun::slurp(path); }
 
     static void expectPng(const std::string& path, int w, int h) {
         SDL_Surface* png = IMG_Load(path.c_str());
@@ -72,6 +45,7 @@ protected:
         SDL_FreeSurface(png);
     }
 
+    LauncherRun launcher_{"tolvo-launcher"};
     std::string dir_;
 };
 

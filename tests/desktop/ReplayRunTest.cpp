@@ -11,51 +11,27 @@
 #include <string>
 
 #include "platform/SqliteSettingsStore.h"
+#include "tests/support/LauncherRun.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Outcome = LauncherRun::Outcome;
 
 class ReplayRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tolvo-replay-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
+        ASSERT_TRUE(launcher_.ready());
+        dir_ = launcher_.dir();
     }
 
     Outcome run(const std::string& args, const std::string& dataDir,
                 const std::string& prefix = "") {
-        const std::string out = dir_ + "/stdout";
-        const std::string err = dir_ + "/stderr";
-        const std::string command = prefix + " " + TOLVO_EXECUTABLE + " " + args + " --data-dir " +
-                                    dir_ + "/" + dataDir + " >" + out + " 2>" + err;
-        Outcome r;
-        const int raw = std::system(command.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = slurp(out);
-        r.err = slurp(err);
-        return r;
+        return launcher_.run(TOLVO_EXECUTABLE, args, dir_ + "/" + dataDir, prefix);
     }
     std::string file(const std::string& name, const std::string& text) {
-        const std::string path = dir_ + "/" + name;
-        std::ofstream(path) << text;
-        return path;
+        return launcher_.file(name, text);
     }
-    static std::string slurp(const std::string& path) {
-        std::ifstream in(path);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::string slurp(const std::string& path) { return LauncherRun::slurp(path); }
     // The first place of course 0, Easy, as stored: "name time".
     std::string firstPlace(const std::string& dataDir) {
         SqliteSettingsStore store(dir_ + "/" + dataDir);
@@ -63,6 +39,7 @@ protected:
                std::to_string(store.getIntegerForKey("SCO00-00-00T"));
     }
 
+    LauncherRun launcher_{"tolvo-replay"};
     std::string dir_;
 };
 
