@@ -107,12 +107,21 @@ TEST_F(LauncherTest, AReadOnlyDataFolderStillPlaysAndSaysSoOnce) {
     std::filesystem::create_directory(folder);
     std::filesystem::permissions(dir_, std::filesystem::perms(0755));
     std::filesystem::permissions(folder, std::filesystem::perms(0555));
-    // Root writes anywhere: run the game as nobody.
-    const std::string prefix =
-        geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    // Root writes anywhere: run the game as nobody, from a copy of the game
+    // in this folder (the build tree may sit where nobody cannot look).
+    const bool asNobody = geteuid() == 0;
+    const std::string prefix = asNobody ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    std::string game = TOLVO_EXECUTABLE;
+    if (asNobody) {
+        game = dir_ + "/tolvo";
+        std::filesystem::copy_file(TOLVO_EXECUTABLE, game);
+        std::filesystem::copy(TOLVO_ASSET_DIR, dir_ + "/assets");
+        std::filesystem::permissions(dir_ + "/assets", std::filesystem::perms(0755));
+    }
     const std::string script = file("play.txt", "330 tap 715 543\n400 quit\n");
     std::filesystem::permissions(script, std::filesystem::perms(0644));
-    const Outcome r = runIn(folder, "--headless --log-events --input " + script, prefix);
+    const Outcome r =
+        launcher_.run(game, "--headless --log-events --input " + script, folder, prefix);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("scene SelEscenario\n"), std::string::npos) << r.out;
     EXPECT_NE(r.err.find(folder), std::string::npos) << r.err;
