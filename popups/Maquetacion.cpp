@@ -4,10 +4,11 @@
 #include "engine/ColorLayer.h"
 #include "engine/Sprite.h"
 #include "engine/TextLabel.h"
+#include "screens/UtilPantalla.h"
 
 namespace Maquetacion {
 
-const char* const FUENTE_POPUP = "PX-KT-FChalkduster.ttf";
+const char* const FUENTE_POPUP = UtilPantalla::FUENTE_TITULOS;
 
 int tamanoFuente(float tamanoDiseno, float escala, float escalaCurso) {
     return static_cast<int>(escala * tamanoDiseno * escalaCurso);
@@ -26,12 +27,7 @@ Sprite* colocarBoton(Node* padre, const char* archivo, float cx, float cy, float
 
 Sprite* colocarImagen(Node* padre, const char* archivo, float escala, float x, float y,
                       bool visible) {
-    Sprite* imagen = Sprite::create(archivo);
-    imagen->setScale(escala);
-    imagen->setPosition(x, y);
-    imagen->setVisible(visible);
-    padre->addChild(imagen);
-    return imagen;
+    return UtilPantalla::anadirSprite(padre, archivo, escala, Point(x, y), visible);
 }
 
 void colocarPanelConTitulo(Node* padre, const Configuracion* configuracion, const char* titulo) {
@@ -49,11 +45,8 @@ void ocultarSobreFondo(ColorLayer* popup, float ancho, float alto) {
 }
 
 TextLabel* colocarTexto(Node* padre, const char* texto, int puntos, float x, float y) {
-    TextLabel* etiqueta = TextLabel::create(texto, FUENTE_POPUP, puntos);
-    etiqueta->setPosition(x, y);
-    etiqueta->setColor(56, 56, 56);
-    padre->addChild(etiqueta);
-    return etiqueta;
+    return UtilPantalla::anadirEtiqueta(padre, texto, FUENTE_POPUP, puntos, 56, 56, 56,
+                                        Point(x, y));
 }
 
 }  // namespace Maquetacion

@@ -47,13 +47,8 @@ void BestScores::inicializarRecursosGraficos() {
 
     spriteFondo = U::anadirFondo(this, c);
     for (int e = 0; e < NUM_ESCENARIOS; ++e) {
-        Sprite* miniatura = Sprite::create(SelEscenario::archivosEscenario[e]);
-        miniatura->setScale(s);
-        miniatura->setPosition(xColumna(e), 0.64f * H);
-        miniatura->setVisible(e <= 3);
-        miniatura->setScale(0.7f * s);
-        addChild(miniatura);
-        spritesEscenario[e] = miniatura;
+        spritesEscenario[e] = U::anadirSprite(this, SelEscenario::archivosEscenario[e], 0.7f * s,
+                                              Point(xColumna(e), 0.64f * H), e <= 3);
     }
     for (int i = 0; i < 4; ++i) {
         spritesPanelNombre[i] = U::anadirSprite(this, "PX-KT-GPanelNombreEscen.png", 1.1f * s,

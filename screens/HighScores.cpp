@@ -44,9 +44,8 @@ void HighScores::inicializarRecursosGraficos() {
     spritePanel->setEstiramientoX(e > 0.0f ? c->escalaRelleno / e : 1.0f);
     addChild(spritePanel);
 
-    const int escenario = (c->escenario >= 0 && c->escenario <= 7) ? c->escenario : 0;
-    spriteMiniatura = U::anadirSprite(this, SelEscenario::archivosEscenario[escenario], e,
-                                      Point(W * 0.2f, H * 0.68f));
+    spriteMiniatura = U::anadirSprite(this, SelEscenario::archivosEscenario[escenarioMostrado()],
+                                      e, Point(W * 0.2f, H * 0.68f));
 
     const Size nivel = U::tamanoImagen(SelEscenario::archivosNivel[0]);
     rectNivel = Rect(W * 0.2f - nivel.width * 0.5f * e, H * 0.44f - nivel.height * 0.5f * e,
@@ -79,12 +78,14 @@ void HighScores::inicializarRecursosGraficos() {
     c->puenteHost->showAd();
 }
 
+int HighScores::escenarioMostrado() const {
+    const int escenario = configuracion->escenario;
+    return (escenario >= 0 && escenario <= 7) ? escenario : 0;
+}
+
 void HighScores::escribirFila(int i) {
-    const int escenario = (configuracion->escenario >= 0 && configuracion->escenario <= 7)
-                              ? configuracion->escenario
-                              : 0;
     const Configuracion::Highscore& t =
-        configuracion->tablaRecords[escenario][dificultadMostrada][i];
+        configuracion->tablaRecords[escenarioMostrado()][dificultadMostrada][i];
     const int largoNombre = static_cast<int>(strnlen(t.nombre, sizeof t.nombre));
     snprintf(lineasNombre[i], sizeof lineasNombre[i], "%02i. %.*s  ", i + 1, largoNombre,
              t.nombre);

@@ -47,6 +47,8 @@ public:
     TextLabel* etiquetasTiempo[NUM_FILAS] = {nullptr};
 
 private:
+    // The selected course, or the first one when the selection is out of range.
+    int escenarioMostrado() const;
     // Fills the two texts of one row from the table shown.
     void escribirFila(int i);
     // Places the row's labels: names left-aligned at 40 % of the width,

@@ -391,16 +391,14 @@ void SelEscenario::touchesEnded(const std::vector<Touch>& toques) {
     if (!UtilPantalla::puntoToque(this, toques, p)) {
         return;
     }
-    const float dx = p.x - puntoToque.x;
-    const float dy = p.y - puntoToque.y;
     if (UtilPantalla::esBarrido(puntoToque, p)) {
-        tocarBarrido(p, dx, dy);
+        tocarBarrido(p, p.y - puntoToque.y);
     } else {
         tocarBoton(p);
     }
 }
 
-void SelEscenario::tocarBarrido(const Point& p, float, float dy) {
+void SelEscenario::tocarBarrido(const Point& p, float dy) {
     if (configuracion->escenario + 1 <= 7 && dy > 0 && rectPanelEscenario.containsPoint(p)) {
         scrollUpEscenario();
     }

@@ -85,7 +85,8 @@ private:
     // The last frame of a scroll: the new third thumbnail at its slot.
     void terminarScroll(bool& bandera, Sprite* actual, Sprite* tercera, float fraccionAlto);
     void pasoNivel();
-    void tocarBarrido(const Point& p, float dx, float dy);
+    // A swipe ending at p; dy is its vertical travel.
+    void tocarBarrido(const Point& p, float dy);
     void tocarBoton(const Point& p);
     enum destinos { DESTINO_MENU, DESTINO_CARRERA, DESTINO_HIGHSCORES };
     void salirA(destinos destino);

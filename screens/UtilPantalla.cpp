@@ -131,49 +131,51 @@ static void mostrarIconos(Node* iconoOn, Node* iconoOff, bool encendido) {
 }
 
 void UtilPantalla::cambiarSonido(Configuracion* configuracion, Node* iconoOn, Node* iconoOff) {
-    if (!configuracion->sonidoActivo) {
-        configuracion->sonidoActivo = true;
+    const bool encender = !configuracion->sonidoActivo;
+    configuracion->sonidoActivo = encender;
+    if (encender) {
         configuracion->reproducirSonido(Configuracion::SONIDO_BOTON);
-        mostrarIconos(iconoOn, iconoOff, true);
     } else {
-        configuracion->sonidoActivo = false;
         SoundEngine::instance()->stopAllEffects();
-        mostrarIconos(iconoOn, iconoOff, false);
     }
+    mostrarIconos(iconoOn, iconoOff, encender);
 }
 
 void UtilPantalla::cambiarMusica(Configuracion* configuracion, Node* iconoOn, Node* iconoOff) {
     clic(configuracion);
-    if (!configuracion->musicaActiva) {
-        configuracion->musicaActiva = true;
+    const bool encender = !configuracion->musicaActiva;
+    configuracion->musicaActiva = encender;
+    if (encender) {
         SoundEngine::instance()->resumeBackgroundMusic();
-        mostrarIconos(iconoOn, iconoOff, true);
     } else {
-        configuracion->musicaActiva = false;
         SoundEngine::instance()->pauseBackgroundMusic();
-        mostrarIconos(iconoOn, iconoOff, false);
     }
+    mostrarIconos(iconoOn, iconoOff, encender);
+}
+
+// Notes the screen being left, then builds the next one and hands it over.
+static void reemplazarEscena(Configuracion* configuracion, int idPropio,
+                             Scene* (*crear)(Configuracion*)) {
+    configuracion->pantallaAnterior = idPropio;
+    SceneManager::instance()->replaceScene(crear(configuracion));
 }
 
 bool UtilPantalla::volverPantallaAnterior(Configuracion* configuracion, int idPropio) {
-    Scene* destino = nullptr;
+    Scene* (*crear)(Configuracion*) = nullptr;
     switch (configuracion->pantallaAnterior) {
     case Configuracion::PANTALLA_MENU:
-        configuracion->pantallaAnterior = idPropio;
-        destino = MenuPrincipal::scene(configuracion);
+        crear = &MenuPrincipal::scene;
         break;
     case Configuracion::PANTALLA_SELECCION:
-        configuracion->pantallaAnterior = idPropio;
-        destino = SelEscenario::scene(configuracion);
+        crear = &SelEscenario::scene;
         break;
     case Configuracion::PANTALLA_BESTSCORES:
-        configuracion->pantallaAnterior = idPropio;
-        destino = BestScores::scene(configuracion);
+        crear = &BestScores::scene;
         break;
     default:
         return false;
     }
-    SceneManager::instance()->replaceScene(destino);
+    reemplazarEscena(configuracion, idPropio, crear);
     return true;
 }
 
@@ -189,6 +191,5 @@ void UtilPantalla::irA(Layer* pantalla, Configuracion* configuracion, int idProp
                        Scene* (*crear)(Configuracion*)) {
     pantalla->setTouchEnabled(false);
     clic(configuracion);
-    configuracion->pantallaAnterior = idPropio;
-    SceneManager::instance()->replaceScene(crear(configuracion));
+    reemplazarEscena(configuracion, idPropio, crear);
 }
