@@ -21,7 +21,7 @@ Node::~Node() {
     std::vector<Child> children;
     children.swap(children_);
     for (Child& child : children) {
-        child.node->parent_ = nullptr;
+        child->parent_ = nullptr;
     }
     children.clear();
     if (parent_ != nullptr) {
@@ -55,18 +55,22 @@ void Node::addChild(Node* child, int zOrder) {
     child->zOrder_ = zOrder;
     // After every child of the same or lower z: equal z keeps order of addition.
     auto at = std::upper_bound(children_.begin(), children_.end(), zOrder,
-                               [](int z, const Child& c) { return z < c.zOrder; });
-    children_.insert(at, Child{std::unique_ptr<Node>(child), zOrder, nextOrder_++});
+                               [](int z, const Child& c) { return z < c->zOrder_; });
+    children_.insert(at, Child(child));
     treeChanged();
 }
 
+std::vector<Node::Child>::iterator Node::findChild(Node* child) {
+    return std::find_if(children_.begin(), children_.end(),
+                        [child](const Child& c) { return c.get() == child; });
+}
+
 void Node::removeChild(Node* child, bool cleanup) {
-    auto it = std::find_if(children_.begin(), children_.end(),
-                           [child](const Child& c) { return c.node.get() == child; });
+    auto it = findChild(child);
     if (it == children_.end()) {
         return;
     }
-    std::unique_ptr<Node> owned = std::move(it->node);
+    std::unique_ptr<Node> owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
     treeChanged();
@@ -77,10 +81,9 @@ void Node::removeChild(Node* child, bool cleanup) {
 }
 
 void Node::releaseChild(Node* child) {
-    auto it = std::find_if(children_.begin(), children_.end(),
-                           [child](const Child& c) { return c.node.get() == child; });
+    auto it = findChild(child);
     if (it != children_.end()) {
-        it->node.release();
+        it->release();
         children_.erase(it);
         treeChanged();
     }
@@ -90,7 +93,7 @@ void Node::removeAllChildren() {
     std::vector<Child> children;
     children.swap(children_);
     for (Child& child : children) {
-        child.node->parent_ = nullptr;
+        child->parent_ = nullptr;
     }
     treeChanged();
 }
@@ -99,7 +102,7 @@ std::vector<Node*> Node::getChildren() const {
     std::vector<Node*> nodes;
     nodes.reserve(children_.size());
     for (const Child& child : children_) {
-        nodes.push_back(child.node.get());
+        nodes.push_back(child.get());
     }
     return nodes;
 }
@@ -141,12 +144,12 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld) {
     }
     const Affine world = parentToWorld * nodeToParentTransform();
     std::size_t i = 0;
-    for (; i < children_.size() && children_[i].zOrder < 0; ++i) {
-        children_[i].node->visit(renderer, world);
+    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) {
+        children_[i]->visit(renderer, world);
     }
     draw(renderer, world);
     for (; i < children_.size(); ++i) {
-        children_[i].node->visit(renderer, world);
+        children_[i]->visit(renderer, world);
     }
     drawAfterChildren(renderer, world);
 }

@@ -79,18 +79,15 @@ protected:
     Size contentSize_;
 
 private:
-    struct Child {
-        std::unique_ptr<Node> node;
-        int zOrder;
-        long order;
-    };
+    using Child = std::unique_ptr<Node>;
+    std::vector<Child>::iterator findChild(Node* child);
     // Lets go of a child that is being destroyed without deleting it again.
     void releaseChild(Node* child);
 
+    // Sorted by each child's z-order, equal ones in order of addition.
     std::vector<Child> children_;
     Node* parent_ = nullptr;
     int zOrder_ = 0;
-    long nextOrder_ = 0;
     Point position_;
     float rotation_ = 0.0f;
     float scale_ = 1.0f;

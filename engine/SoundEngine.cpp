@@ -1,5 +1,6 @@
 #include "SoundEngine.h"
 
+#include "AssetPath.h"
 #include "AudioBackend.h"
 #include "EventLog.h"
 #include "Fatal.h"
@@ -22,12 +23,7 @@ SoundEngine::~SoundEngine() {
     }
 }
 
-std::string SoundEngine::resolve(const std::string& file) const {
-    if (assetDir_.empty() || (!file.empty() && file[0] == '/')) {
-        return file;
-    }
-    return assetDir_ + "/" + file;
-}
+std::string SoundEngine::resolve(const std::string& file) const { return assetPath(assetDir_, file); }
 
 void SoundEngine::ensureLoaded(const std::string& path) {
     if (loaded_.count(path) != 0) {

@@ -1,5 +1,6 @@
 #include "TextureCache.h"
 
+#include "AssetPath.h"
 #include "Fatal.h"
 #include "Renderer.h"
 
@@ -34,12 +35,7 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
     return texture;
 }
 
-std::string TextureCache::path(const std::string& file) const {
-    if (assetDir_.empty() || (!file.empty() && file[0] == '/')) {
-        return file;
-    }
-    return assetDir_ + "/" + file;
-}
+std::string TextureCache::path(const std::string& file) const { return assetPath(assetDir_, file); }
 
 void TextureCache::clear() { textures_.clear(); }
 

@@ -27,6 +27,17 @@ void anadirCuadro(b2Body* suelo, const float esquinas[4][2], float escalaCurso) 
 
 float gravedad(int dificultad) { return -20.0f - 40.0f * static_cast<float>(dificultad); }
 
+b2Vec2 gravedadInclinada(float gravedad, double lecturaX) {
+    float a = -static_cast<float>(lecturaX);
+    if (a > INCLINACION_MAXIMA) {
+        a = INCLINACION_MAXIMA;
+    } else if (a < -INCLINACION_MAXIMA) {
+        a = -INCLINACION_MAXIMA;
+    }
+    const float s = a < 0.0f ? -1.0f : 1.0f;
+    return b2Vec2(gravedad * a, gravedad * (1.0f - s * a));
+}
+
 b2Body* crearSuelo(b2World& mundo) {
     b2BodyDef defSuelo;
     defSuelo.position.Set(0.0f, 0.0f);

@@ -15,10 +15,16 @@ struct b2Vec2;
 // are design pixels, and PIXELES_POR_METRO of those make a metre.
 namespace MundoCurso {
 
-const float PIXELES_POR_METRO = 32.0f;
+constexpr float PIXELES_POR_METRO = 32.0f;
+// The largest tilt reading that still turns the gravity further.
+constexpr float INCLINACION_MAXIMA = 0.5f;
 
 // The gravity of a race, straight down, for a difficulty 0 to 2.
 float gravedad(int dificultad);
+
+// The gravity a tilt reading (the accelerometer's x) turns the race's
+// gravity into: the reading is negated and held within INCLINACION_MAXIMA.
+b2Vec2 gravedadInclinada(float gravedad, double lecturaX);
 
 // The static ground body every fixture of the course hangs on.
 b2Body* crearSuelo(b2World& mundo);

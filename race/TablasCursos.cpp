@@ -257,6 +257,46 @@ const NaveCurso naves[NUM_CURSOS] = {
     {true, 0.5f, 0.875f, 0.125f, 0.875f},
 };
 
+bool dentro(const Caja& caja, float c, float x, float y) {
+    return c * caja.xMin < x && x < c * caja.xMax && c * caja.yMin < y && y < c * caja.yMax;
+}
+
+bool fueraDeCurso(const ReglasCurso& reglas, float c, float anchoDiseno, float altoDiseno,
+                  float x, float y) {
+    if (reglas.reglaFuera == FUERA_CIRCULO) {
+        // In double precision, as the circle's size asks.
+        const double dx = static_cast<double>(x) - anchoDiseno / 2.0;
+        const double dy = static_cast<double>(y) - altoDiseno / 2.0;
+        const double radio = static_cast<double>(c * RADIO_CIRCULO);
+        return dx * dx + dy * dy > radio * radio && y < c * ALTURA_CIRCULO;
+    }
+    const float margen = c * MARGEN_LATERAL;
+    return x < c * reglas.limiteIzquierdo - margen || x > c * reglas.limiteDerecho + margen;
+}
+
+bool enMetaNave(float c, float xNave, float yNave, float x, float y) {
+    const float m = c * MITAD_META_NAVE;
+    return xNave - m < x && x < xNave + m && yNave - m < y && y < yNave + m;
+}
+
+void avanzarNave(const NaveCurso& nave, float ancho, float paso, float& x, int& sentido) {
+    if (sentido == 1) {
+        const float siguiente = x + ancho * paso;
+        if (siguiente > ancho * nave.maximo) {
+            sentido = -sentido;
+        } else {
+            x = siguiente;
+        }
+    } else {
+        const float siguiente = x - ancho * paso;
+        if (siguiente < ancho * nave.minimo) {
+            sentido = -sentido;
+        } else {
+            x = siguiente;
+        }
+    }
+}
+
 int numeroPlataformas(int curso) {
     if (curso < 0 || curso >= NUM_CURSOS) return 0;
     int i = 0;

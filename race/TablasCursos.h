@@ -40,6 +40,9 @@ struct Caja {
     float xMin, xMax, yMin, yMax;
 };
 
+// Whether (x, y), design pixels, lies strictly inside escalaCurso x caja.
+bool dentro(const Caja& caja, float escalaCurso, float x, float y);
+
 enum ReglaFuera {
     FUERA_CIRCULO = 0, // off course outside the circle, below ALTURA_CIRCULO
     FUERA_LATERAL = 1  // off course beyond limiteIzquierdo / limiteDerecho
@@ -73,6 +76,16 @@ const Caja ZONA_TRAMPA = {1200.0f, 1500.0f, 430.0f, 690.0f};
 // Half size of the finish square around the ship.
 const float MITAD_META_NAVE = 100.0f;
 
+// The referee's tests on the coin's position (x, y) in design pixels, shared
+// by the race and the headless course simulation so both judge alike.
+// fueraDeCurso applies the course's off-course rule (circle or side); the
+// design area's size locates the circle's centre.
+bool fueraDeCurso(const ReglasCurso& reglas, float escalaCurso, float anchoDiseno,
+                  float altoDiseno, float x, float y);
+// Whether the coin is inside the finish square around the ship's logical
+// point (xNave, yNave), design pixels.
+bool enMetaNave(float escalaCurso, float xNave, float yNave, float x, float y);
+
 // The ship of courses 6 and 7. Positions are fractions of anchoDiseno.
 struct NaveCurso {
     bool existe;
@@ -83,5 +96,10 @@ struct NaveCurso {
 extern const NaveCurso naves[NUM_CURSOS];
 const float Y_NAVE = 110.0f;           // the ship's logical y, course units
 const float VELOCIDAD_NAVE = 0.1875f;  // fractions of anchoDiseno per second
+
+// One frame of the ship's glide in a timed race: paso is the frame's travel
+// as a fraction of anchoDiseno. The ship turns in the frame that would carry
+// it past a bound, without moving in that frame.
+void avanzarNave(const NaveCurso& nave, float anchoDiseno, float paso, float& x, int& sentido);
 
 } // namespace TablasCursos

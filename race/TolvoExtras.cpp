@@ -48,25 +48,7 @@ void TolvoScene::controlesExtra() {
     if (nave == nullptr || configuracion->modoKids) {
         return;
     }
-    const float ancho = configuracion->anchoDiseno;
     const float paso = (relojActual - relojAnterior) * TablasCursos::VELOCIDAD_NAVE / 1000000.0f;
-
-    // The ship turns in the frame that would carry it past a bound, without
-    // moving in that frame.
-    if (sentidoExtra == 1) {
-        const float siguiente = xExtra + ancho * paso;
-        if (siguiente > ancho * nave->maximo) {
-            sentidoExtra = -sentidoExtra;
-        } else {
-            xExtra = siguiente;
-        }
-    } else {
-        const float siguiente = xExtra - ancho * paso;
-        if (siguiente < ancho * nave->minimo) {
-            sentidoExtra = -sentidoExtra;
-        } else {
-            xExtra = siguiente;
-        }
-    }
+    TablasCursos::avanzarNave(*nave, configuracion->anchoDiseno, paso, xExtra, sentidoExtra);
     spriteExtra1->setPosition(xExtra, yExtra + configuracion->margenY);
 }

@@ -223,10 +223,8 @@ void TolvoScene::controlBotonesJuego(Point p) {
             zoomActivo = true;
             spriteZoomOn->setVisible(false);
             spriteZoomOff->setVisible(true);
-            const float zoom = configuracion->escalaZoom;
-            nodoMundo->setScale(zoom);
-            nodoMundo->setPosition(configuracion->anchoPantalla / 2 - xMoneda * zoom,
-                                   configuracion->altoPantalla / 2 - yMoneda * zoom);
+            nodoMundo->setScale(configuracion->escalaZoom);
+            controlarCoordenadasPantalla();
         }
     }
     if (rectBotonIzquierdo.containsPoint(p)) {

@@ -5,6 +5,7 @@
 #include "core/AndUtil.h"
 #include "core/Configuracion.h"
 #include "engine/Sprite.h"
+#include "race/MundoCurso.h"
 #include "race/TolvoScene.h"
 
 void TolvoScene::inicializarPartida() {
@@ -16,7 +17,8 @@ void TolvoScene::inicializarPartida() {
     }
     mundo->SetGravity(b2Vec2(0.0f, gravedad));
 
-    cuerpoMoneda->SetTransform(b2Vec2(xInicialTolvo() / 32.0f, yInicialTolvo() / 32.0f), 0.0f);
+    const float m = MundoCurso::PIXELES_POR_METRO;
+    cuerpoMoneda->SetTransform(b2Vec2(xInicialTolvo() / m, yInicialTolvo() / m), 0.0f);
     cuerpoMoneda->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
     cuerpoMoneda->SetAngularVelocity(0.0f);
     // A coin that came to rest has gone to sleep; moving it does not wake

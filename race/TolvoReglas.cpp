@@ -23,10 +23,6 @@ const float VELOCIDAD_DERRAPE = 12.0f;
 // The host's banner is asked for below this height (course units).
 const float LINEA_ANUNCIO = 1150.0f;
 
-bool dentro(float c, const TablasCursos::Caja& caja, float x, float y) {
-    return c * caja.xMin < x && x < c * caja.xMax && c * caja.yMin < y && y < c * caja.yMax;
-}
-
 }  // namespace
 
 bool TolvoScene::controlarCoordenadasMoneda() {
@@ -42,12 +38,8 @@ bool TolvoScene::controlarCoordenadasMoneda() {
         const TablasCursos::ReglasCurso& reglas = TablasCursos::reglas[curso];
 
         // Finish, whether or not the player still has control.
-        if (reglas.metaNave) {
-            const float m = c * TablasCursos::MITAD_META_NAVE;
-            enMeta = xExtra - m < x && x < xExtra + m && yExtra - m < y && y < yExtra + m;
-        } else {
-            enMeta = dentro(c, reglas.meta, x, y);
-        }
+        enMeta = reglas.metaNave ? TablasCursos::enMetaNave(c, xExtra, yExtra, x, y)
+                                 : TablasCursos::dentro(reglas.meta, c, x, y);
         if (enMeta) {
             if (reglas.metaNave) {
                 configuracion->reproducirSonido(Configuracion::SONIDO_EXPLOSION);
@@ -60,25 +52,16 @@ bool TolvoScene::controlarCoordenadasMoneda() {
         }
 
         // The trap of "Jungle" takes control away silently.
-        if (reglas.zonaTrampa && !practica && dentro(c, TablasCursos::ZONA_TRAMPA, x, y)) {
+        if (reglas.zonaTrampa && !practica &&
+            TablasCursos::dentro(TablasCursos::ZONA_TRAMPA, c, x, y)) {
             quitarControl(true);
         }
 
         // Leaving the course; practice races are forgiven except in "Oh Mummy".
-        if (!practica || reglas.fueraEnPractica) {
-            bool fuera;
-            if (reglas.reglaFuera == TablasCursos::FUERA_CIRCULO) {
-                const double dx = static_cast<double>(x) - configuracion->anchoDiseno / 2.0;
-                const double dy = static_cast<double>(y) - configuracion->altoDiseno / 2.0;
-                const double radio = static_cast<double>(c * TablasCursos::RADIO_CIRCULO);
-                fuera = dx * dx + dy * dy > radio * radio && y < c * TablasCursos::ALTURA_CIRCULO;
-            } else {
-                const float margen = c * TablasCursos::MARGEN_LATERAL;
-                fuera = x < c * reglas.limiteIzquierdo - margen || x > c * reglas.limiteDerecho + margen;
-            }
-            if (fuera) {
-                perderControl(reglas.gravedadAbajoFuera);
-            }
+        if ((!practica || reglas.fueraEnPractica) &&
+            TablasCursos::fueraDeCurso(reglas, c, configuracion->anchoDiseno,
+                                       configuracion->altoDiseno, x, y)) {
+            perderControl(reglas.gravedadAbajoFuera);
         }
     }
 

@@ -13,13 +13,13 @@
 #include "engine/SoundEngine.h"
 #include "engine/Sprite.h"
 #include "engine/TextLabel.h"
+#include "race/MundoCurso.h"
 
 namespace {
 
 // Box2D angles are radians counter-clockwise, node rotations degrees clockwise.
 const float GRADOS_POR_RADIAN = 57.29578f;
-const float PIXELES_POR_METRO = 32.0f;
-const float INCLINACION_MAXIMA = 0.5f;
+const float PIXELES_POR_METRO = MundoCurso::PIXELES_POR_METRO;
 
 }  // namespace
 
@@ -90,14 +90,7 @@ void TolvoScene::update(float dt) {
 }
 
 void TolvoScene::accelerated(const Acceleration& lectura) {
-    float a = -static_cast<float>(lectura.x);
-    if (a > INCLINACION_MAXIMA) {
-        a = INCLINACION_MAXIMA;
-    } else if (a < -INCLINACION_MAXIMA) {
-        a = -INCLINACION_MAXIMA;
-    }
-    const float s = a < 0.0f ? -1.0f : 1.0f;
-    const b2Vec2 gravedadNueva(gravedad * a, gravedad * (1.0f - s * a));
+    const b2Vec2 gravedadNueva = MundoCurso::gravedadInclinada(gravedad, lectura.x);
     const b2Vec2 gravedadAnterior = mundo->GetGravity();
     mundo->SetGravity(gravedadNueva);
     // A coin that came to rest sleeps, and a new gravity alone would not

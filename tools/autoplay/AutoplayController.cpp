@@ -3,17 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "race/MundoCurso.h"
+
 namespace {
 const float kCourseUnitsPerMetre = 64.0f;
 const float kPositionGain = 2.0f; // 1/s at Easy: wanted speed per metre off target
 const float kSpeedGain = 5.0f;    // 1/s at Easy: wanted acceleration per m/s off
-const float kMaxTilt = 0.5f;
+const float kMaxTilt = MundoCurso::INCLINACION_MAXIMA; // the race holds tilt within it
 const float kPushError = 2.5f;    // m/s at Easy of speed error that earns a tap
 }
 
 AutoplayController::AutoplayController(int course, int difficulty, bool /*kids*/)
     : route_(CourseRoute::forCourse(course)),
-      gravity_(20.0f + 40.0f * static_cast<float>(difficulty)),
+      gravity_(-MundoCurso::gravedad(difficulty)),
       scale_(std::sqrt(gravity_ / 20.0f)) {}
 
 float AutoplayController::targetX(const Observation& seen) const {

@@ -32,16 +32,12 @@ void CourseSim::build() {
         MundoCurso::anadirBarreras(ground, T::barreras[course_], T::MAX_BARRERAS, c);
     }
     const b2Vec2 start(c * T::xInicial[course_] / m, c * T::Y_INICIAL / m);
-    coin_ = MundoCurso::crearMoneda(*world_, start, 64.0f / 2.0f / m);
+    coin_ = MundoCurso::crearMoneda(*world_, start, kCoinRadius);
 }
 
-// The race's tilt steering: negate, clamp to +-0.5, turn the gravity.
+// The race's tilt steering.
 void CourseSim::applyTilt(double reading) {
-    float a = -static_cast<float>(reading);
-    if (a > 0.5f) a = 0.5f;
-    if (a < -0.5f) a = -0.5f;
-    const float s = a < 0.0f ? -1.0f : 1.0f;
-    world_->SetGravity(b2Vec2(gravity_ * a, gravity_ * (1.0f - s * a)));
+    world_->SetGravity(MundoCurso::gravedadInclinada(gravity_, reading));
 }
 
 void CourseSim::step(const Command& command) {
@@ -66,19 +62,6 @@ float CourseSim::courseY() const { return coin_->GetPosition().y * kPixelsPerMet
 
 Observation CourseSim::observe() const { return Observation::fromBody(*coin_, shipX_, shipY_); }
 
-bool CourseSim::offCourse(float x, float y) const {
-    const float c = kCourseScale;
-    const T::ReglasCurso& r = T::reglas[course_];
-    if (r.reglaFuera == T::FUERA_CIRCULO) {
-        const double dx = x - kDesignWidth / 2.0;
-        const double dy = y - designHeight_ / 2.0;
-        const double radius = c * T::RADIO_CIRCULO;
-        return dx * dx + dy * dy > radius * radius && y < c * T::ALTURA_CIRCULO;
-    }
-    return x < c * r.limiteIzquierdo - c * T::MARGEN_LATERAL ||
-           x > c * r.limiteDerecho + c * T::MARGEN_LATERAL;
-}
-
 void CourseSim::takeControl(bool straightDown) {
     if (straightDown) world_->SetGravity(b2Vec2(0.0f, gravity_));
     if (state_ == Running) state_ = Dropping;
@@ -91,25 +74,16 @@ void CourseSim::referee() {
     const float x = coin_->GetPosition().x * kPixelsPerMetre;
     const float y = coin_->GetPosition().y * kPixelsPerMetre;
     const T::ReglasCurso& r = T::reglas[course_];
-    bool finished;
-    if (r.metaNave) {
-        const float h = c * T::MITAD_META_NAVE;
-        finished = shipX_ - h < x && x < shipX_ + h && shipY_ - h < y && y < shipY_ + h;
-    } else {
-        finished = c * r.meta.xMin < x && x < c * r.meta.xMax &&
-                   c * r.meta.yMin < y && y < c * r.meta.yMax;
-    }
+    const bool finished = r.metaNave ? T::enMetaNave(c, shipX_, shipY_, x, y)
+                                     : T::dentro(r.meta, c, x, y);
     if (finished) {
         state_ = Finished;
         return;
     }
-    if (r.zonaTrampa && !kids_) {
-        const T::Caja& z = T::ZONA_TRAMPA;
-        if (c * z.xMin < x && x < c * z.xMax && c * z.yMin < y && y < c * z.yMax) {
-            takeControl(true);
-        }
+    if (r.zonaTrampa && !kids_ && T::dentro(T::ZONA_TRAMPA, c, x, y)) takeControl(true);
+    if ((!kids_ || r.fueraEnPractica) && T::fueraDeCurso(r, c, kDesignWidth, designHeight_, x, y)) {
+        takeControl(r.gravedadAbajoFuera);
     }
-    if ((!kids_ || r.fueraEnPractica) && offCourse(x, y)) takeControl(r.gravedadAbajoFuera);
     if (y < -50.0f || x < -50.0f || x > 2100.0f || raceMilliseconds() >= 300000.0f) {
         state_ = Lost;
     }
@@ -121,13 +95,5 @@ void CourseSim::moveShip() {
     const T::NaveCurso& nave = T::naves[course_];
     if (!nave.existe || kids_ || over()) return;
     const float s = (clockNow_ - clockPrevious_) * T::VELOCIDAD_NAVE / 1000000.0f;
-    if (shipDirection_ == 1) {
-        const float n = shipX_ + kDesignWidth * s;
-        if (n > kDesignWidth * nave.maximo) shipDirection_ = -shipDirection_;
-        else shipX_ = n;
-    } else {
-        const float n = shipX_ - kDesignWidth * s;
-        if (n < kDesignWidth * nave.minimo) shipDirection_ = -shipDirection_;
-        else shipX_ = n;
-    }
+    T::avanzarNave(nave, kDesignWidth, s, shipX_, shipDirection_);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "race/MundoCurso.h"
 #include "tools/autoplay/Command.h"
 #include "tools/autoplay/Observation.h"
 
@@ -17,7 +18,7 @@ class CourseSim {
 public:
     enum State { Running, Dropping, Finished, Lost };
 
-    static constexpr float kPixelsPerMetre = 32.0f;
+    static constexpr float kPixelsPerMetre = MundoCurso::PIXELES_POR_METRO;
     static constexpr float kCourseScale = 0.5f; // course units -> design pixels
     static constexpr float kDesignWidth = 1024.0f;
     static constexpr float kFrameMicros = 16667.0f;
@@ -55,7 +56,6 @@ private:
     void build();
     void applyTilt(double reading);
     void referee();
-    bool offCourse(float x, float y) const;
     void takeControl(bool straightDown);
     void moveShip();
 
