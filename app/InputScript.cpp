@@ -17,8 +17,6 @@ bool parseFrame(const std::string& text, std::int64_t& frame) {
     return true;
 }
 
-bool parseNumber(const std::string& text, double& value) { return TextFields::finiteReal(text, value); }
-
 struct Command {
     const char* name;
     ScriptEvent::Kind kind;
@@ -87,7 +85,7 @@ std::string parseNumbers(const std::vector<std::string>& w, ScriptEvent& event) 
     }
     double* values[3] = {&event.ax, &event.ay, &event.az};
     for (int i = 0; i < wanted; ++i) {
-        if (!parseNumber(w[2 + i], *values[i])) {
+        if (!TextFields::finiteReal(w[2 + i], *values[i])) {
             return w[1] + " needs numbers";
         }
     }
@@ -140,13 +138,13 @@ std::string parseLine(const std::vector<std::string>& w, ScriptEvent& event) {
     } else if (command->arguments == 2) {
         double x = 0;
         double y = 0;
-        if (!parseNumber(w[2], x) || !parseNumber(w[3], y)) {
+        if (!TextFields::finiteReal(w[2], x) || !TextFields::finiteReal(w[3], y)) {
             return std::string(command->name) + " needs two numbers X Y";
         }
         event.x = static_cast<float>(x);
         event.y = static_cast<float>(y);
     } else if (command->kind == ScriptEvent::Tilt) {
-        if (!parseNumber(w[2], event.ax)) {
+        if (!TextFields::finiteReal(w[2], event.ax)) {
             return "tilt needs a number AX";
         }
     }

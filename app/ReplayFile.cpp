@@ -11,8 +11,6 @@ bool parseWhole(const std::string& text, long long low, long long high, long lon
     return TextFields::wholeNumber(text, 18, low, high, value);
 }
 
-bool parseReal(const std::string& text, double& value) { return TextFields::finiteReal(text, value); }
-
 struct InputWord {
     const char* name;
     EngineInput::Kind kind;
@@ -122,7 +120,7 @@ std::string Parser::frame(const std::vector<std::string>& w) {
         return "expected frame " + std::to_string(replay_.frames) + ", found \"" + w[1] + "\"";
     }
     double dt = 0.0;
-    if (!parseReal(w[2], dt) || dt < 0.0 || dt > 1.0) {
+    if (!TextFields::finiteReal(w[2], dt) || dt < 0.0 || dt > 1.0) {
         return "frame needs elapsed seconds from 0 to 1, found \"" + w[2] + "\"";
     }
     long long clock = 0;
@@ -147,7 +145,7 @@ std::string Parser::input(const InputWord& kind, const std::vector<std::string>&
     }
     double v[3] = {0.0, 0.0, 0.0};
     for (int i = 0; i < kind.values; ++i) {
-        if (!parseReal(w[i + 1], v[i])) {
+        if (!TextFields::finiteReal(w[i + 1], v[i])) {
             return std::string(kind.name) + " needs numbers, found \"" + w[i + 1] + "\"";
         }
     }
