@@ -22,6 +22,8 @@
 #include "engine/SoundEngine.h"
 #include "platform/DesktopHost.h"
 #include "platform/SqliteSettingsStore.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TempFolder.h"
 
 class AcceptingAudio : public AudioBackend {
 public:
@@ -32,26 +34,6 @@ public:
     void playMusic(const std::string&, bool) override {}
     void pauseMusic() override {}
     void resumeMusic() override {}
-};
-
-// A fresh folder under the system's temporary folder, removed at the end.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tolvo-core-XXXXXX").string();
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        path_ = mkdtemp(buffer.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
 };
 
 class CoreWorld {
@@ -77,16 +59,6 @@ public:
     std::unique_ptr<SqliteSettingsStore> store;
     int exitRequests = 0;
 };
-
-inline std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // One stored value as the SQLite file holds it.
 struct StoredValue {

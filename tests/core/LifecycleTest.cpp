@@ -5,10 +5,9 @@
 #include <box2d/box2d.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "tests/support/FileBytes.h"
 #include "tests/support/GameHarness.h"
 #include "core/AndUtil.h"
 #include "core/Configuracion.h"
@@ -26,11 +25,6 @@
 extern "C" void Java_org_tolvo_engine_TolvoRenderer_nativeInit(JNIEnv*, jobject, jint, jint);
 
 namespace {
-
-std::string leerArchivo(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
 
 int contar(const std::vector<EventLog::SoundRequest>& sonidos, const std::string& accion) {
     int n = 0;
@@ -104,9 +98,9 @@ TEST(LifecycleTest, SurfaceRecreatedInARaceRestoresDrawingAndNothingOfTheRace) {
     EXPECT_TRUE(game.scenes().isAnimating());
     // Images and labels draw as they did.
     ASSERT_TRUE(game.screenshot(carpeta + "/despues.png"));
-    const std::string antes = leerArchivo(carpeta + "/antes.png");
+    const std::string antes = readBytes(carpeta + "/antes.png");
     EXPECT_FALSE(antes.empty());
-    EXPECT_TRUE(antes == leerArchivo(carpeta + "/despues.png"));
+    EXPECT_TRUE(antes == readBytes(carpeta + "/despues.png"));
     // The SDL textures take freshly decoded pixels in place.
     EXPECT_GT(game.engine().textures().reloadAll(), 0);
     // And the race goes on from where it was.

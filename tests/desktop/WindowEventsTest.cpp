@@ -22,15 +22,15 @@
 #include "race/TolvoScene.h"
 #include "screens/MenuPrincipal.h"
 #include "screens/SelEscenario.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 class WindowEvents : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tolvo-window-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dataDir_ = pattern;
+        ASSERT_TRUE(folder_.ready());
+        dataDir_ = folder_.path();
         EngineOptions options;
         options.windowWidth = 640;
         options.windowHeight = 480;
@@ -49,8 +49,6 @@ protected:
         game_.reset();
         controls_.reset();
         engine_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir_, ignored);
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, nullptr);
     }
 
@@ -120,6 +118,7 @@ protected:
         return n;
     }
 
+    TempFolder folder_{"tolvo-window"};
     std::string dataDir_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<ScreenControls> controls_;

@@ -19,6 +19,7 @@
 #include "engine/SceneManager.h"
 #include "platform/SdlRenderer.h"
 #include "platform/SdlTexture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -56,14 +57,11 @@ TEST(TextScale, LabelsKeepTheirSizeInPointsWithMorePixels) {
 class WindowSize : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tolvo-size-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        ASSERT_TRUE(folder_.ready());
+        dir_ = folder_.path();
     }
     void TearDown() override {
         engine_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
     }
     Engine& start(double sensitivity = 1.0, bool headless = false) {
         EngineOptions options;
@@ -78,6 +76,7 @@ protected:
     }
     SDL_Window* window() { return static_cast<SdlRenderer&>(engine_->renderer()).window(); }
 
+    TempFolder folder_{"tolvo-size"};
     std::string dir_;
     std::unique_ptr<Engine> engine_;
 };

@@ -27,7 +27,9 @@
 #include "race/TolvoScene.h"
 #include "screens/SelEscenario.h"
 #include "platform/SqliteSettingsStore.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/TempFolder.h"
 
 extern char** environ;
 
@@ -37,13 +39,6 @@ using namespace std::chrono_literals;
 
 const int kWidth = 1024;
 const int kHeight = 768;
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Runs a shell command, returns its standard output without the last newline.
 std::string shell(const std::string& command) {
@@ -120,17 +115,14 @@ class XvfbPlay : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run me under xvfb-run";
-        char pattern[] = "/tmp/tolvo-xvfb-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        ASSERT_TRUE(folder_.ready());
+        dir_ = folder_.path();
     }
     void TearDown() override {
         if (child_ > 0) {
             kill(child_, SIGKILL);
             waitpid(child_, nullptr, 0);
         }
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
     }
 
     // Starts the game in a window; its standard output goes to a file.
@@ -162,7 +154,7 @@ protected:
         posix_spawn_file_actions_destroy(&files);
     }
 
-    std::string out() const { return slurp(dir_ + "/stdout"); }
+    std::string out() const { return readBytes(dir_ + "/stdout"); }
 
     // Waits until the game has written the text after position from (of its
     // output); returns where it was found, or npos.
@@ -194,6 +186,7 @@ protected:
         return -1;
     }
 
+    TempFolder folder_{"tolvo-xvfb"};
     std::string dir_;
     pid_t child_ = -1;
 };
@@ -295,12 +288,12 @@ TEST_F(XvfbPlay, MenuRacePauseAndRecordWithRealInputReplayTheSame) {
     ASSERT_NE(at, std::string::npos) << out();
     std::this_thread::sleep_for(300ms);
 
-    ASSERT_EQ(close(), 0) << slurp(dir_ + "/stderr");
-    EXPECT_EQ(slurp(dir_ + "/stderr"), "");
+    ASSERT_EQ(close(), 0) << readBytes(dir_ + "/stderr");
+    EXPECT_EQ(readBytes(dir_ + "/stderr"), "");
     const std::string played = out();
 
     // The keys became touches at the buttons' centres.
-    const std::string recorded = slurp(replay);
+    const std::string recorded = readBytes(replay);
     char pauseTouch[64];
     std::snprintf(pauseTouch, sizeof pauseTouch, "\ndown %.9g %.9g\n", layout.pause.x,
                   layout.pause.y);
@@ -323,8 +316,8 @@ TEST_F(XvfbPlay, MenuRacePauseAndRecordWithRealInputReplayTheSame) {
     const std::string command = std::string(TOLVO_EXECUTABLE) + " --headless --log-events" +
                                 " --replay " + replay + " --screenshot " + replayShot +
                                 " --data-dir " + dir_ + "/replayed >" + dir_ + "/replay.out 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << slurp(dir_ + "/replay.out");
-    EXPECT_EQ(slurp(dir_ + "/replay.out"), played);
+    ASSERT_EQ(std::system(command.c_str()), 0) << readBytes(dir_ + "/replay.out");
+    EXPECT_EQ(readBytes(dir_ + "/replay.out"), played);
     {
         SqliteSettingsStore original(dir_ + "/data");
         SqliteSettingsStore replayed(dir_ + "/replayed");

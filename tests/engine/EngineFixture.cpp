@@ -23,9 +23,8 @@ void writeImage(const std::string& path, int w, int h, Uint32 leftColour, Uint32
 }  // namespace
 
 void EngineFixture::SetUp() {
-    char pattern[] = "/tmp/tolvo-engine-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    workDir_ = pattern;
+    ASSERT_TRUE(folder_.ready());
+    workDir_ = folder_.path();
     assetDir_ = workDir_ + "/assets";
     dataDir_ = workDir_ + "/data";
     std::filesystem::create_directories(assetDir_);
@@ -43,8 +42,6 @@ void EngineFixture::SetUp() {
 
 void EngineFixture::TearDown() {
     engine_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(workDir_, ignored);
 }
 
 Engine& EngineFixture::start(EngineOptions options) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "tests/support/TempFolder.h"
 
 struct SDL_Surface;
 
@@ -36,6 +37,7 @@ protected:
 
     std::string assetDir_;
     std::string dataDir_;
+    TempFolder folder_{"tolvo-engine"};
     std::string workDir_;
     std::string fontPath_;
     std::unique_ptr<Engine> engine_;

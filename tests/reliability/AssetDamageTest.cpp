@@ -14,11 +14,12 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "tests/support/FileBytes.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -38,16 +39,6 @@ const char* damageName(Damage d) {
             return "noise inside";
     }
     return "?";
-}
-
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeAll(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string damaged(std::string bytes, Damage damage) {
@@ -146,36 +137,29 @@ GameRun runGame(const std::vector<std::string>& arguments, const fs::path& folde
         waitpid(child, &raw, 0);
         note(raw, run);
     }
-    run.errors = readAll(errors);
+    run.errors = readBytes(errors);
     return run;
 }
 
 class AssetDamageTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tolvo-assets-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
+    void SetUp() override { ASSERT_TRUE(folder_.ready()); }
+    fs::path root() const { return folder_.path(); }
 
     // A fresh asset folder of links to the baked files, the one file damaged.
     fs::path assetsWith(const std::string& file, Damage damage) {
-        const fs::path folder = root_ / ("assets-" + std::to_string(++folders_));
+        const fs::path folder = root() / ("assets-" + std::to_string(++folders_));
         fs::create_directories(folder);
         for (const fs::directory_entry& entry : fs::directory_iterator(TOLVO_ASSET_DIR)) {
             if (entry.path().filename() == file) continue;
             fs::create_symlink(entry.path(), folder / entry.path().filename());
         }
         if (damage != Damage::Missing)
-            writeAll(folder / file, damaged(readAll(fs::path(TOLVO_ASSET_DIR) / file), damage));
+            writeBytes(folder / file, damaged(readBytes(fs::path(TOLVO_ASSET_DIR) / file), damage));
         return folder;
     }
 
-    fs::path root_;
+    TempFolder folder_{"tolvo-assets"};
     int folders_ = 0;
 };
 
@@ -210,9 +194,9 @@ TEST_F(AssetDamageTest, DamagedFileIsNamedInOneLineAndNeverCrashes) {
             SCOPED_TRACE(std::string(c.file) + ", " + damageName(damage));
             const fs::path assets = assetsWith(c.file, damage);
             std::vector<std::string> arguments = {"--assets", assets.string(), "--data-dir",
-                                                  (root_ / "data").string()};
+                                                  (root() / "data").string()};
             arguments.insert(arguments.end(), c.until.begin(), c.until.end());
-            const GameRun run = runGame(arguments, root_, c.loadedAfter);
+            const GameRun run = runGame(arguments, root(), c.loadedAfter);
 
             EXPECT_EQ(run.signal, 0) << "ended by signal " << run.signal
                                      << " (crashed, or hung and stopped); stderr: " << run.errors;

@@ -16,23 +16,16 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "core/Configuracion.h"
 #include "race/TolvoScene.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/TempFolder.h"
 
-namespace fs = std::filesystem;
 
 namespace {
-
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Finishes a timed race on course 0 in about `seconds` and accepts the name
 // offered; true when the record popup came and closed.
@@ -70,15 +63,16 @@ bool finishWithRecord(GameHarness& game, float seconds) {
 }
 
 TEST(FullDiskTest, RecordsStayForTheSessionAndTheFileKeepsItsTable) {
-    std::string folder = (fs::temp_directory_path() / "tolvo-full-XXXXXX").string();
-    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const TempFolder data("tolvo-full");
+    ASSERT_TRUE(data.ready());
+    const std::string& folder = data.path();
     {
         HarnessOptions options;
         options.dataDir = folder;
         GameHarness game(options);
         game.config()->GrabarNuevoHS("OLD", 50000, 0, 1, 0);
     }
-    const std::string before = readAll(fs::path(folder) / "tolvo.db");
+    const std::string before = readBytes(data.file("tolvo.db"));
     ASSERT_FALSE(before.empty());
 
     int errors[2];
@@ -105,7 +99,7 @@ TEST(FullDiskTest, RecordsStayForTheSessionAndTheFileKeepsItsTable) {
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_EQ(said.rfind("tolvo: cannot write the save file " + folder + "/tolvo.db", 0), 0u)
         << said;
-    EXPECT_EQ(readAll(fs::path(folder) / "tolvo.db"), before);
+    EXPECT_EQ(readBytes(data.file("tolvo.db")), before);
     {
         HarnessOptions options;
         options.dataDir = folder;
@@ -113,8 +107,6 @@ TEST(FullDiskTest, RecordsStayForTheSessionAndTheFileKeepsItsTable) {
         EXPECT_STREQ(game.config()->tablaRecords[0][1][0].nombre, "OLD");
         EXPECT_EQ(game.config()->tablaRecords[0][1][1].tiempo, 0.0f);
     }
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
 }
 
 }  // namespace

@@ -25,7 +25,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <random>
 #include <sstream>
 #include <string>
@@ -38,6 +37,7 @@
 #include "popups/PopupRecord.h"
 #include "race/TolvoScene.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -157,8 +157,9 @@ long environmentNumber(const char* name, long fallback) {
 TEST(KillTest, KilledWhileStoringRecordsTheGameStartsWithWholeTables) {
     const long shard = environmentNumber("TOLVO_KILL_SHARD", 0);
     const long rounds = environmentNumber("TOLVO_KILLS", 50);
-    std::string folder = (std::filesystem::temp_directory_path() / "tolvo-kill-XXXXXX").string();
-    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const TempFolder data("tolvo-kill");
+    ASSERT_TRUE(data.ready());
+    const std::string& folder = data.path();
     std::mt19937 random(static_cast<unsigned>(7919 * shard + 1));
     Tables known = emptyTables();
     int killedMidStore = 0;
@@ -238,8 +239,6 @@ TEST(KillTest, KilledWhileStoringRecordsTheGameStartsWithWholeTables) {
     }
     std::printf("kill test: %d of %ld kills came before the announced record was stored\n",
                 killedMidStore, rounds);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 
 }  // namespace

@@ -16,13 +16,13 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "tests/support/FileBytes.h"
 
 namespace fs = std::filesystem;
 
@@ -307,10 +307,8 @@ TEST(SourceAuditTest, GameSourcesFormatBoundedAndBindTheirSql) {
         for (const fs::directory_entry& e : fs::recursive_directory_iterator(root)) {
             const std::string ext = e.path().extension().string();
             if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h" && ext != ".c")) continue;
-            std::ifstream in(e.path(), std::ios::binary);
-            const std::string text((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
-            sources.push_back({fs::relative(e.path(), TOLVO_SOURCE_DIR).string(), codeOnly(text)});
+            sources.push_back({fs::relative(e.path(), TOLVO_SOURCE_DIR).string(),
+                               codeOnly(readBytes(e.path()))});
         }
     }
     ASSERT_GT(sources.size(), 50u);

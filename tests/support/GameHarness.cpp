@@ -1,11 +1,9 @@
 #include "tests/support/GameHarness.h"
 
 #include <cxxabi.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <typeinfo>
 
 #include "core/Configuracion.h"
@@ -17,20 +15,9 @@
 #include "engine/Sprite.h"
 #include "engine/TextLabel.h"
 #include "race/TolvoScene.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
-
-std::string makeTempFolder() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base != nullptr && base[0] != '\0' ? base : "/tmp") +
-                          "/tolvo-test-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::fprintf(stderr, "GameHarness: cannot make a temporary folder from %s\n",
-                     pattern.c_str());
-        std::abort();
-    }
-    return pattern;
-}
 
 template <typename T>
 void collect(Node* node, std::vector<T*>& out) {
@@ -57,8 +44,12 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
         options_.assetDir = TOLVO_ASSET_DIR;
     }
     if (options_.dataDir.empty()) {
-        dataDir_ = makeTempFolder();
-        ownsDataDir_ = true;
+        ownFolder_ = std::make_unique<TempFolder>();
+        if (!ownFolder_->ready()) {
+            std::fprintf(stderr, "GameHarness: cannot make a temporary folder\n");
+            std::abort();
+        }
+        dataDir_ = ownFolder_->path();
     } else {
         dataDir_ = options_.dataDir;
     }
@@ -67,10 +58,6 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
 
 GameHarness::~GameHarness() {
     shutdown();
-    if (ownsDataDir_) {
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir_, ignored);
-    }
 }
 
 void GameHarness::boot() {

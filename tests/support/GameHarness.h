@@ -17,6 +17,7 @@ class Layer;
 class Node;
 class SettingsStore;
 class Sprite;
+class TempFolder;
 class TextLabel;
 
 struct HarnessOptions {
@@ -115,7 +116,7 @@ private:
 
     HarnessOptions options_;
     std::string dataDir_;
-    bool ownsDataDir_ = false;
+    std::unique_ptr<TempFolder> ownFolder_;  // the data folder when none was given
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<GameApplication> app_;
 };

@@ -3,32 +3,15 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <vector>
 
-LauncherRun::LauncherRun(const std::string& prefix) {
-    std::string pattern = "/tmp/" + prefix + "-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (mkdtemp(buffer.data()) != nullptr) {
-        dir_ = buffer.data();
-    }
-}
-
-LauncherRun::~LauncherRun() {
-    if (!dir_.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-}
+#include "tests/support/FileBytes.h"
 
 LauncherRun::Outcome LauncherRun::run(const std::string& executable, const std::string& args,
                                       const std::string& dataDir,
                                       const std::string& shellPrefix) const {
-    const std::string out = dir_ + "/stdout";
-    const std::string err = dir_ + "/stderr";
+    const std::string out = folder_.file("stdout");
+    const std::string err = folder_.file("stderr");
     const std::string command = shellPrefix + " " + executable + " " + args + " --data-dir " +
                                 dataDir + " >" + out + " 2>" + err;
     Outcome result;
@@ -40,16 +23,11 @@ LauncherRun::Outcome LauncherRun::run(const std::string& executable, const std::
 }
 
 std::string LauncherRun::file(const std::string& name, const std::string& text) const {
-    const std::string path = dir_ + "/" + name;
+    const std::string path = folder_.file(name);
     if (!text.empty()) {
         std::ofstream(path) << text;
     }
     return path;
 }
 
-std::string LauncherRun::slurp(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string LauncherRun::slurp(const std::string& path) { return readBytes(path); }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "tests/support/TempFolder.h"
+
 // Runs the built launcher as a child process in a temporary folder of its
 // own, for the tests that check what `tolvo` prints and returns.
 class LauncherRun {
@@ -12,15 +14,12 @@ public:
         std::string err;
     };
 
-    // Makes /tmp/<prefix>-XXXXXX; it is removed with the object.
-    explicit LauncherRun(const std::string& prefix);
-    ~LauncherRun();
-    LauncherRun(const LauncherRun&) = delete;
-    LauncherRun& operator=(const LauncherRun&) = delete;
+    // Makes <temporary folder>/<prefix>-XXXXXX; it is removed with the object.
+    explicit LauncherRun(const std::string& prefix) : folder_(prefix) {}
 
     // False when the folder could not be made.
-    bool ready() const { return !dir_.empty(); }
-    const std::string& dir() const { return dir_; }
+    bool ready() const { return folder_.ready(); }
+    const std::string& dir() const { return folder_.path(); }
 
     // Runs "[shellPrefix] <executable> ARGS --data-dir DATADIR" through the
     // shell, capturing stdout and stderr.
@@ -31,5 +30,5 @@ public:
     static std::string slurp(const std::string& path);
 
 private:
-    std::string dir_;
+    TempFolder folder_;
 };
