@@ -1,7 +1,7 @@
 #include "app/InputScript.h"
 
 #include "app/TextFields.h"
-#include "platform/KeyMap.h"
+#include "platform/sdl/KeyMap.h"
 
 #include <algorithm>
 #include <sstream>

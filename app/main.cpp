@@ -24,6 +24,7 @@
 #include "app/SessionRecorder.h"
 #include "core/GameApplication.h"
 #include "engine/Engine.h"
+#include "platform/sdl/SdlPlatform.h"
 #include "engine/SceneManager.h"
 #include "platform/DataFolder.h"
 #include "tools/autoplay/SceneAutoplay.h"
@@ -87,7 +88,6 @@ bool readReplay(const std::string& file, Replay& replay, std::string& error) {
 
 EngineOptions engineOptions(const LaunchOptions& o) {
     EngineOptions e;
-    e.headless = o.headless;
     e.windowWidth = o.windowWidth;
     e.windowHeight = o.windowHeight;
     e.fullscreen = o.fullscreen;
@@ -102,6 +102,10 @@ EngineOptions engineOptions(const LaunchOptions& o) {
 // before the end is not a loss.
 int watchAutoplay(Engine& engine, const LaunchOptions& o) {
     SceneAutoplay player(engine, o.raceCourse, o.raceDifficulty, o.raceKids, &std::cout);
+    // The controller steers: the devices neither lean the device (a held
+    // level reading would undo its tilt every update) nor pause the race
+    // when the window loses focus. Closing the window still works.
+    engine.setLiveInput(false);
     engine.setFrameHook([&](std::int64_t frame) {
         if (o.frames >= 0 && frame >= o.frames) {
             engine.requestQuit(0);
@@ -165,7 +169,8 @@ int play(const LaunchOptions& o, Session& session) {
         options.windowWidth = session.replay.start.width;
         options.windowHeight = session.replay.start.height;
     }
-    Engine engine(options);
+    Engine engine(options, o.headless ? SdlPlatform::headless(options)
+                                      : SdlPlatform::window(options));
     ScreenControls controls(engine);
     engine.setControls(&controls);
     auto game = std::make_unique<GameApplication>();

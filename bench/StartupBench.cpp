@@ -16,6 +16,7 @@
 #include "bench/StartupBench.h"
 #include "core/GameApplication.h"
 #include "engine/Engine.h"
+#include "platform/sdl/SdlPlatform.h"
 #include "engine/SceneManager.h"
 
 namespace {
@@ -49,7 +50,7 @@ int runFirstFrame() {
     options.assetDir = TOLVO_ASSET_DIR;
     options.dataDir = folder;
     {
-        Engine engine(options);
+        Engine engine(options, SdlPlatform::window(options));
         auto game = std::make_unique<GameApplication>();
         game->run();
         engine.stepFrame();

@@ -4,14 +4,17 @@
 
 #include <jni.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
 #include "core/GameApplication.h"
 #include "engine/Engine.h"
+#include "engine/EngineBackends.h"
 #include "engine/JniGlue.h"
 #include "engine/SceneManager.h"
 #include "engine/View.h"
+#include "platform/phone/PhonePlatform.h"
 
 namespace {
 
@@ -62,12 +65,11 @@ std::string carpeta(JNIEnv* env, const char* propiedad, const char* variable,
 void crearMotor(JNIEnv* env, int ancho, int alto) {
     if (motor() != nullptr) return;
     EngineOptions opciones;
-    opciones.headless = true;  // the host owns the surface; no window of our own
     opciones.windowWidth = ancho;
     opciones.windowHeight = alto;
     opciones.assetDir = carpeta(env, "tolvo.assets", "TOLVO_ASSETS", "assets");
     opciones.dataDir = carpeta(env, "tolvo.data", "TOLVO_DATA", "");
-    g_motor = new Engine(opciones);
+    g_motor = new Engine(opciones, PhonePlatform::make(opciones));
 }
 
 }  // namespace
@@ -96,7 +98,12 @@ extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeInit
 
 extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeRender(JNIEnv*,
                                                                                    jobject) {
-    if (Engine* m = motor()) m->stepFrame();
+    // The host's display frame: the updates of 1/60 s that the monotonic
+    // time since the last frame asks for.
+    if (Engine* m = motor()) {
+        const auto ahora = std::chrono::steady_clock::now().time_since_epoch();
+        m->advance(std::chrono::duration_cast<std::chrono::nanoseconds>(ahora).count());
+    }
 }
 
 extern "C" JNIEXPORT void JNICALL

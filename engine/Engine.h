@@ -10,15 +10,19 @@
 #include "Point.h"
 
 class AudioBackend;
+class Display;
 class EventLog;
+class FrameLoop;
+struct EngineBackends;
 class Renderer;
 class SceneManager;
 class SettingsStore;
 class SoundEngine;
 class TextureCache;
 
+// What the player or a test asks of the engine; the platform parts it runs
+// on are given separately (EngineBackends).
 struct EngineOptions {
-    bool headless = false;        // no window, no audio device, virtual clock
     int windowWidth = 0;          // points; 0 = fit the display (1024 x 768 headless)
     int windowHeight = 0;
     bool fullscreen = false;
@@ -43,11 +47,19 @@ struct EngineInput {
     std::int64_t frame = 0; // Frame: its number
     std::int64_t clock = 0; // Frame: the clock reading the frame runs at, us
     float dt = 0.0f;        // Frame: the elapsed seconds its updates get
+    int touch = 0;          // touches: the pointer id
 };
 
 // Owns every engine service and the platform backends behind them, and runs
 // frames. Exactly one exists while the game runs; tests build and destroy it
 // freely.
+//
+// Time: the game is updated in steps of exactly 1/60 s, and the engine's
+// clock advances 16 667 us per update (see FrameLoop). stepFrame() runs one
+// update and draws; a real host calls advance() once per display frame
+// instead, which runs the updates real time asks for and draws at most once.
+//
+// Thread: every call on the host's frame thread.
 //
 // Ownership: the Engine owns the SceneManager (and through it the running
 // scene), the SoundEngine, the SettingsStore, the TextureCache, the EventLog
@@ -58,7 +70,7 @@ class Engine {
 public:
     static Engine* instance();
 
-    explicit Engine(const EngineOptions& options);
+    Engine(const EngineOptions& options, EngineBackends backends);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -70,12 +82,15 @@ public:
     TextureCache& textures();
     EventLog& log();
     Renderer& renderer();
+    Display& display();
 
     // Input as the platform or a test delivers it, in view coordinates
     // (top-left origin, y down). Dispatched at once to the running scene;
     // a scene replacement asked for by a handler is applied right after it.
-    void touchBegan(const Point& viewPoint);
-    void touchEnded(const Point& viewPoint);
+    // A touch's end reaches only the layer that took its start. Pointer ids
+    // tell touches held at the same time apart.
+    void touchBegan(const Point& viewPoint, int pointer = 0);
+    void touchEnded(const Point& viewPoint, int pointer = 0);
     void tilt(const Acceleration& reading);
     // A reading delivered at the start of every running frame until it is
     // changed or released (input scripts, the test harness, the keyboard).
@@ -92,19 +107,37 @@ public:
     // The folder the store file lives in.
     const std::string& dataDir() const;
 
-    // One frame: the frame hook runs, the desktop devices lean the device,
-    // the clock takes the frame's reading (headless: exactly 16 667 us on;
-    // window: steady time since start; or what setNextFrameTiming gave) and
-    // holds it for the whole frame, and while the loop runs (not stopped by
-    // stopAnimation) a held tilt is delivered, updates get the elapsed
-    // seconds (headless: 1/60, window: capped at 0.05 s), a pending scene is
-    // applied, and the scene is drawn. Frames count and the clock runs while
-    // the loop is stopped too.
+    // One update and, where the backends draw every frame, one drawing:
+    // what a headless run, the test harness and a replay call per frame.
+    // The update: the frame hook runs, the desktop devices lean the device,
+    // the clock takes the update's reading (16 667 us on, or what
+    // setNextFrameTiming gave) and holds it until the next update, and while
+    // the loop runs (not stopped by stopAnimation) a held tilt is delivered,
+    // the layers' updates get 1/60 s and a pending scene is applied. Updates
+    // count and the clock runs while the loop is stopped too.
     void stepFrame();
+    // A real host's display frame at its monotonic time: the updates that
+    // the real time since the last call asks for, then the scene is drawn
+    // and presented if any update ran and the picture changed. Returns the
+    // number of updates run.
+    int advance(std::int64_t nowNanos);
+    // The next advance starts counting real time afresh (after a pause of
+    // the host, during which no time should be made up).
+    void restartRealTime();
+    // Real time until the next update is due (0: due now).
+    std::int64_t nanosUntilNextUpdate() const;
+    // Draws the scene and presents it if the picture differs from the last
+    // one presented (or force). Returns whether it presented.
+    bool drawFrame(bool force = false);
+    // The picture must be drawn again at the next chance (exposed, resized,
+    // the surface re-created).
+    void invalidateFrame() { frameValid_ = false; }
+    std::int64_t drawnFrames() const { return drawn_; }
     std::int64_t frameCount() const { return frames_; }
 
-    // Desktop: polls the window's events and steps frames at the frame
-    // interval until quit is requested. Returns the exit status.
+    // Runs frames until quit is requested: the backends' host loop (the
+    // desktop window's paced loop), or one stepFrame after another. Returns
+    // the exit status.
     int runLoop();
     void requestQuit(int exitStatus = 0);
     bool quitRequested() const { return quit_; }
@@ -143,11 +176,17 @@ public:
     void pollEvents();
 
 private:
+    void runUpdate();
+
     struct Impl;
     EngineOptions options_;
     std::unique_ptr<Impl> impl_;
     std::function<void(std::int64_t)> frameHook_;
     std::int64_t frames_ = 0;
+    std::int64_t drawn_ = 0;
+    bool frameValid_ = false;
+    std::uint64_t lastSignature_ = 0;
+    int restoresSeen_ = 0;
     bool quit_ = false;
     int exitStatus_ = 0;
 };

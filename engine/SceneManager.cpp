@@ -1,5 +1,7 @@
 #include "SceneManager.h"
 
+#include <algorithm>
+#include <map>
 #include <utility>
 
 #include "Affine.h"
@@ -170,13 +172,49 @@ void SceneManager::forEachLayer(Wanted wanted, Call call) {
 }
 
 void SceneManager::dispatchTouchesBegan(const std::vector<Touch>& touches) {
+    // A touch that begins again without having ended starts afresh.
+    for (const Touch& touch : touches) {
+        touchOwners_.erase(touch.id());
+    }
     forEachLayer([](const Layer& l) { return l.isTouchEnabled(); },
-                 [&](Layer& l) { l.touchesBegan(touches); });
+                 [&](Layer& l) {
+                     for (const Touch& touch : touches) {
+                         touchOwners_[touch.id()].push_back(l.serial());
+                     }
+                     l.touchesBegan(touches);
+                 });
 }
 
 void SceneManager::dispatchTouchesEnded(const std::vector<Touch>& touches) {
+    // Each layer gets the end of the touches whose start it took; a touch
+    // begun in a replaced scene, or while no layer took touches, ends
+    // nowhere.
+    std::map<int, std::vector<std::uint64_t>> owners;
+    for (const Touch& touch : touches) {
+        auto it = touchOwners_.find(touch.id());
+        if (it != touchOwners_.end()) {
+            owners[touch.id()] = std::move(it->second);
+            touchOwners_.erase(it);
+        }
+    }
+    if (owners.empty()) {
+        return;
+    }
     forEachLayer([](const Layer& l) { return l.isTouchEnabled(); },
-                 [&](Layer& l) { l.touchesEnded(touches); });
+                 [&](Layer& l) {
+                     std::vector<Touch> own;
+                     for (const Touch& touch : touches) {
+                         auto it = owners.find(touch.id());
+                         if (it != owners.end() &&
+                             std::find(it->second.begin(), it->second.end(), l.serial()) !=
+                                 it->second.end()) {
+                             own.push_back(touch);
+                         }
+                     }
+                     if (!own.empty()) {
+                         l.touchesEnded(own);
+                     }
+                 });
 }
 
 void SceneManager::dispatchAcceleration(const Acceleration& reading) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -64,6 +65,9 @@ public:
     NotificationCenter& notifications() { return notifications_; }
 
     // --- Engine side ---------------------------------------------------------
+    // A touch's end reaches only the layers that took its start (and still
+    // take touches): one begun in a replaced scene, or while no layer took
+    // touches, ends nowhere.
     void dispatchTouchesBegan(const std::vector<Touch>& touches);
     void dispatchTouchesEnded(const std::vector<Touch>& touches);
     void dispatchAcceleration(const Acceleration& reading);
@@ -109,6 +113,8 @@ private:
     std::unique_ptr<Scene> pending_;
     std::function<void(Layer*)> sceneChanged_;
     int dispatchDepth_ = 0;
+    // Touch id -> serials of the layers that took its start.
+    std::map<int, std::vector<std::uint64_t>> touchOwners_;
     // The running scene's layers, walked again only when a tree changed.
     mutable std::vector<Layer*> layers_;
     mutable const Scene* layersScene_ = nullptr;

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <cstdint>
+
 // An image living on the renderer's side. Created by a Renderer, shared by
 // every node that shows it (through std::shared_ptr), freed with the last one.
 class Texture {
 public:
+    Texture();
     virtual ~Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    // Unique for the life of the process (an address may be reused).
+    std::uint64_t serial() const { return serial_; }
     virtual int width() const = 0;
     virtual int height() const = 0;
 
@@ -17,4 +24,7 @@ public:
         (void)fresh;
         return false;
     }
+
+private:
+    std::uint64_t serial_;
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/LaunchOptions.h"
-#include "platform/KeyMap.h"
+#include "platform/sdl/KeyMap.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <set>
 #include <string>
 
-#include "platform/KeyMap.h"
-#include "platform/KeyboardTilt.h"
-#include "platform/MotionTilt.h"
-#include "platform/StickTilt.h"
+#include "platform/sdl/KeyMap.h"
+#include "platform/sdl/KeyboardTilt.h"
+#include "platform/sdl/MotionTilt.h"
+#include "platform/sdl/StickTilt.h"
 
 namespace {
 

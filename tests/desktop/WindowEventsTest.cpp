@@ -14,10 +14,11 @@
 #include "app/ScreenControls.h"
 #include "core/GameApplication.h"
 #include "engine/Engine.h"
+#include "platform/sdl/SdlPlatform.h"
 #include "engine/EventLog.h"
 #include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
-#include "platform/SdlRenderer.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "platform/SqliteSettingsStore.h"
 #include "race/TolvoScene.h"
 #include "screens/MenuPrincipal.h"
@@ -36,7 +37,7 @@ protected:
         options.windowHeight = 480;
         options.assetDir = TOLVO_ASSET_DIR;
         options.dataDir = dataDir_;
-        engine_ = std::make_unique<Engine>(options);
+        engine_ = std::make_unique<Engine>(options, SdlPlatform::window(options));
         controls_ = std::make_unique<ScreenControls>(*engine_);
         engine_->setControls(controls_.get());
         game_ = std::make_unique<GameApplication>();

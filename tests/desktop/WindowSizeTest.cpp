@@ -15,10 +15,11 @@
 
 #include "engine/ColorLayer.h"
 #include "engine/Engine.h"
+#include "platform/sdl/SdlPlatform.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "platform/SdlRenderer.h"
-#include "platform/SdlTexture.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlTexture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -65,13 +66,13 @@ protected:
     }
     Engine& start(double sensitivity = 1.0, bool headless = false) {
         EngineOptions options;
-        options.headless = headless;
         options.windowWidth = 320;
         options.windowHeight = 240;
         options.assetDir = TOLVO_ASSET_DIR;
         options.dataDir = dir_ + "/data";
         options.tiltSensitivity = sensitivity;
-        engine_ = std::make_unique<Engine>(options);
+        engine_ = std::make_unique<Engine>(
+            options, headless ? SdlPlatform::headless(options) : SdlPlatform::window(options));
         return *engine_;
     }
     SDL_Window* window() { return static_cast<SdlRenderer&>(engine_->renderer()).window(); }

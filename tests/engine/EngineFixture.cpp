@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/sdl/SdlPlatform.h"
+
 namespace {
 
 void writeImage(const std::string& path, int w, int h, Uint32 leftColour, Uint32 rightColour) {
@@ -44,12 +46,13 @@ void EngineFixture::TearDown() {
     engine_.reset();
 }
 
-Engine& EngineFixture::start(EngineOptions options) {
+Engine& EngineFixture::start(EngineOptions options, bool window) {
     options.assetDir = assetDir_;
     if (options.dataDir.empty()) {
         options.dataDir = dataDir_;
     }
-    engine_ = std::make_unique<Engine>(options);
+    engine_ = std::make_unique<Engine>(
+        options, window ? SdlPlatform::window(options) : SdlPlatform::headless(options));
     return *engine_;
 }
 

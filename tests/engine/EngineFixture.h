@@ -18,10 +18,10 @@ protected:
     void TearDown() override;
 
     // Builds the engine; options get the fixture's folders filled in.
-    Engine& start(EngineOptions options);
+    // Headless unless window (SDL's window backends).
+    Engine& start(EngineOptions options, bool window = false);
     static EngineOptions headless(int width = 0, int height = 0) {
         EngineOptions o;
-        o.headless = true;
         o.windowWidth = width;
         o.windowHeight = height;
         return o;

@@ -13,6 +13,7 @@
 #include "engine/Clock.h"
 #include "engine/ColorLayer.h"
 #include "engine/EventLog.h"
+#include "engine/FrameLoop.h"
 #include "engine/JniGlue.h"
 #include "engine/Layer.h"
 #include "engine/Renderer.h"
@@ -205,26 +206,30 @@ TEST_F(EngineTest, DefaultHeadlessSizeIsTheDesignSize) {
     EXPECT_EQ(engine.scenes().getWinSize().height, 768);
 }
 
-TEST_F(EngineTest, WindowModeDrawsAndCapturesAndCapsElapsedTime) {
+TEST_F(EngineTest, WindowModeUpdatesInFixedStepsAndCaptures) {
     // SDL's dummy video driver: the real window path without a display.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     EngineOptions options;
     options.windowWidth = 320;
     options.windowHeight = 200;
-    Engine& engine = start(options);
+    Engine& engine = start(options, true);
     ClockScreen* screen = runScreen(engine, new ClockScreen());
-    std::this_thread::sleep_for(std::chrono::milliseconds(120));
-    engine.stepFrame();
-    ASSERT_EQ(screen->steps.size(), 1u);
-    EXPECT_LE(screen->steps[0], 0.05f);
-    EXPECT_GT(screen->steps[0], 0.04f);
-    // The clock is steady time read once at the start of the frame, and
-    // holds that reading until the next frame.
-    ASSERT_EQ(screen->clocks.size(), 1u);
-    EXPECT_GE(screen->clocks[0], 120000);
+    // A display frame 120 ms after the first: the updates that fit under the
+    // catch-up bound, each of exactly 1/60 s and 16 667 us of game clock;
+    // the rest of the stall is dropped.
+    const std::int64_t t0 = 5'000'000'000;
+    EXPECT_EQ(engine.advance(t0), 0);
+    EXPECT_EQ(engine.advance(t0 + 120'000'000), FrameLoop::kMaxCatchUp);
+    ASSERT_EQ(screen->steps.size(), static_cast<std::size_t>(FrameLoop::kMaxCatchUp));
+    for (std::size_t i = 0; i < screen->steps.size(); ++i) {
+        EXPECT_EQ(screen->steps[i], 1.0f / 60.0f);
+        EXPECT_EQ(screen->clocks[i], static_cast<std::int64_t>(i + 1) * 16667);
+    }
+    EXPECT_EQ(engine.drawnFrames(), 1);
+    // The clock holds the last update's reading until the next update.
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_EQ(Clock::now(), screen->clocks[0]);
+    EXPECT_EQ(Clock::now(), screen->clocks.back());
     const std::string png = workDir_ + "/window.png";
     ASSERT_TRUE(engine.saveScreenshot(png));
     SDL_Surface* shot = loadPng(png);

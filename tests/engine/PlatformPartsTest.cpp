@@ -4,7 +4,7 @@
 
 #include "engine/EventLog.h"
 #include "platform/DataFolder.h"
-#include "platform/KeyboardTilt.h"
+#include "platform/sdl/KeyboardTilt.h"
 
 namespace {
 

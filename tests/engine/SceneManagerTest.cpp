@@ -89,6 +89,8 @@ TEST_F(SceneManagerTest, ApplyingDuringADispatchIsPutOffAndTheLaterRequestWins) 
     ProbeLayer* first = new ProbeLayer("first");
     first->setTouchEnabled(true);
     manager.runWithScene(sceneWith(first));
+    manager.dispatchTouchesBegan({Touch(0, Point(1, 1))});
+    calls.clear();
     first->action = [&] {
         manager.replaceScene(sceneWith(new ProbeLayer("early")));
         manager.replaceScene(sceneWith(new ProbeLayer("late")));

@@ -14,6 +14,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "engine/TextLabel.h"
+#include "platform/sdl/SdlPlatform.h"
 #include "race/TolvoScene.h"
 #include "tests/support/TempFolder.h"
 
@@ -62,13 +63,12 @@ GameHarness::~GameHarness() {
 
 void GameHarness::boot() {
     EngineOptions engineOptions;
-    engineOptions.headless = true;
     engineOptions.windowWidth = options_.width;
     engineOptions.windowHeight = options_.height;
     engineOptions.assetDir = options_.assetDir;
     engineOptions.dataDir = dataDir_;
     engineOptions.logEvents = options_.logEvents;
-    engine_ = std::make_unique<Engine>(engineOptions);
+    engine_ = std::make_unique<Engine>(engineOptions, SdlPlatform::headless(engineOptions));
     app_ = std::make_unique<GameApplication>();
     app_->run();
 }

@@ -40,6 +40,15 @@ public final class JvmDriver {
         }
     }
 
+    // Renders display frames for the given real time.
+    static void renderFor(TolvoRenderer renderer, long millis) throws InterruptedException {
+        final long end = System.nanoTime() + millis * 1_000_000L;
+        while (System.nanoTime() < end) {
+            renderer.nativeRender();
+            Thread.sleep(16);
+        }
+    }
+
     public static void main(String[] args) throws Exception {
         final boolean withHost = args.length > 0 && args[0].equals("host");
         check(hostPresent() == withHost, "host class present: " + withHost);
@@ -49,11 +58,15 @@ public final class JvmDriver {
         TolvoRenderer renderer = new TolvoRenderer();
         renderer.nativeInit(1024, 768);
 
-        // Intro, then the main menu, which hides the banner.
+        // Intro, then the main menu, which hides the banner. The render entry
+        // follows real time, as on a phone: about 60 frames a second.
         int frames = 0;
-        while (frames < 900 && !(withHost && calls().contains("hideBanner"))) {
+        final long deadline = System.nanoTime() + 15_000_000_000L;
+        while (System.nanoTime() < deadline && !(withHost && calls().contains("hideBanner"))) {
             renderer.nativeRender();
             frames++;
+            if (!withHost && frames >= 300) break;
+            Thread.sleep(16);
         }
         if (withHost) {
             check(calls().contains("hideBanner"), "hideBanner when the main menu is built");
@@ -62,13 +75,13 @@ public final class JvmDriver {
         // The surface is re-created: nothing new is built.
         int before = withHost ? calls().size() : 0;
         renderer.nativeInit(1024, 768);
-        for (int i = 0; i < 30; i++) renderer.nativeRender();
+        renderFor(renderer, 500);
         renderer.nativeOnPause();
         renderer.nativeOnResume();
         renderer.nativeAccelerometer(-0.3f, 0.0f, -1.0f);
         renderer.nativeTouchesBegin(1.0f, 1.0f);
         renderer.nativeTouchesEnd(1.0f, 1.0f);
-        for (int i = 0; i < 30; i++) renderer.nativeRender();
+        renderFor(renderer, 500);
         if (withHost) {
             check(calls().size() == before, "a second native-init calls nothing: " + calls());
         }

@@ -1,16 +1,17 @@
-#include "platform/SdlRenderer.h"
+#include "platform/sdl/SdlRenderer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/Fatal.h"
-#include "platform/QuietStderr.h"
-#include "platform/SdlTexture.h"
+#include "platform/sdl/QuietStderr.h"
+#include "platform/sdl/SdlTexture.h"
 
 namespace {
 
@@ -313,7 +314,17 @@ void SdlRenderer::endFrame() {
         }
         captured_ = readFrame();
     }
+}
+
+void SdlRenderer::present() {
+    if (window_ == nullptr) {
+        return;  // an offscreen surface is shown by nobody
+    }
+    const auto start = std::chrono::steady_clock::now();
     SDL_RenderPresent(renderer_);
+    lastPresentNanos_ = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::steady_clock::now() - start)
+                            .count();
 }
 
 SDL_Surface* SdlRenderer::readFrame() {

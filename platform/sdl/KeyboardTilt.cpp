@@ -1,4 +1,4 @@
-#include "platform/KeyboardTilt.h"
+#include "platform/sdl/KeyboardTilt.h"
 
 #include <algorithm>
 

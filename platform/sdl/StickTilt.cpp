@@ -1,4 +1,4 @@
-#include "platform/StickTilt.h"
+#include "platform/sdl/StickTilt.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/SdlAudio.h"
+#include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/QuietStderr.h"
+#include "platform/sdl/QuietStderr.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/Gamepads.h"
+#include "platform/sdl/Gamepads.h"
 
 #include <SDL.h>
 

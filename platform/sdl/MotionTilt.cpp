@@ -1,4 +1,4 @@
-#include "platform/MotionTilt.h"
+#include "platform/sdl/MotionTilt.h"
 
 #include <algorithm>
 #include <cmath>

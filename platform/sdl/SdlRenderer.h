@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "engine/Display.h"
 #include "engine/Renderer.h"
 
 struct SDL_Renderer;
@@ -31,7 +33,11 @@ struct SdlRendererOptions {
 // points, so text stays sharp.
 // Headless it draws with the software renderer into an offscreen surface.
 // Constructing it ends the program with one line if no display can be used.
-class SdlRenderer : public Renderer {
+//
+// Thread: the thread that started SDL's video, for every call. Lifetime:
+// the SDL session outlives it; textures it made may outlive it (they check
+// that it still exists before they touch SDL).
+class SdlRenderer : public Renderer, public Display {
 public:
     explicit SdlRenderer(const SdlRendererOptions& options);
     ~SdlRenderer() override;
@@ -50,10 +56,14 @@ public:
     std::string lastError() const override { return lastError_; }
     Size outputSize() const override;
 
-    // Keeps a copy of the next frame before it is shown, for saveScreenshot
-    // (a window's back buffer is undefined after presenting).
-    void captureNextFrame() { captureNext_ = true; }
-    bool hasVsync() const { return vsync_; }
+    // Display: endFrame finishes the frame (and keeps the copy a screenshot
+    // asked for); present shows it.
+    void present() override;
+    void captureNextFrame() override { captureNext_ = true; }
+    bool hasVsync() const override { return vsync_; }
+    // How long the last present took (a present that waits for the
+    // display's refresh takes a good part of a frame).
+    std::int64_t lastPresentNanos() const { return lastPresentNanos_; }
     bool isHeadless() const { return window_ == nullptr; }
     SDL_Window* window() const { return window_; }
     void toggleFullscreen();
@@ -74,6 +84,7 @@ private:
     int height_ = 768;
     bool vsync_ = false;
     bool captureNext_ = false;
+    std::int64_t lastPresentNanos_ = 0;
     double textScale_ = 1.0;
     std::string lastError_;
     std::shared_ptr<int> alive_;

@@ -1,4 +1,4 @@
-#include "platform/DesktopInput.h"
+#include "platform/sdl/DesktopInput.h"
 
 #include <SDL.h>
 
@@ -6,11 +6,17 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "platform/KeyMap.h"
-#include "platform/SdlRenderer.h"
+#include "platform/sdl/KeyMap.h"
+#include "platform/sdl/SdlRenderer.h"
 
-DesktopInput::DesktopInput(Engine& engine, SdlRenderer& renderer)
-    : engine_(engine), renderer_(renderer) {}
+DesktopInput::DesktopInput(SdlRenderer& renderer) : renderer_(renderer) {}
+
+void DesktopInput::pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        handle(event);
+    }
+}
 
 void DesktopInput::setSensitivity(double sensitivity) {
     keys_.setSensitivity(sensitivity);
@@ -27,7 +33,7 @@ void DesktopInput::setLive(bool live) {
 void DesktopInput::handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
-        engine_.requestQuit(0);
+        engine_->requestQuit(0);
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -44,9 +50,9 @@ void DesktopInput::handle(const SDL_Event& event) {
             // With a logical size SDL reports the pointer in game points.
             const Point at(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             if (event.type == SDL_MOUSEBUTTONDOWN) {
-                engine_.touchBegan(at);
+                engine_->touchBegan(at);
             } else {
-                engine_.touchEnded(at);
+                engine_->touchEnded(at);
             }
         }
         break;
@@ -214,6 +220,11 @@ void DesktopInput::stick(int instance, double x) {
 
 void DesktopInput::window(int windowEvent) {
     switch (windowEvent) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        // The window's pixels are gone or letterboxed anew: draw again.
+        engine_->invalidateFrame();
+        break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_HIDDEN:
@@ -237,14 +248,14 @@ void DesktopInput::window(int windowEvent) {
 void DesktopInput::background() {
     if (!inBackground_) {
         inBackground_ = true;
-        engine_.enterBackground();
+        engine_->enterBackground();
     }
 }
 
 void DesktopInput::foreground() {
     if (inBackground_) {
         inBackground_ = false;
-        engine_.enterForeground();
+        engine_->enterForeground();
     }
 }
 
@@ -263,6 +274,6 @@ void DesktopInput::stepTilt(double dt) {
         return;
     }
     const double x = keys_.step(dt) + stick_.step(dt) + motion_.step(dt);
-    engine_.holdTilt(Acceleration{std::clamp(x, -1.0, 1.0), 0.0, -1.0});
+    engine_->holdTilt(Acceleration{std::clamp(x, -1.0, 1.0), 0.0, -1.0});
     held_ = leaning;
 }

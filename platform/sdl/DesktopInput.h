@@ -4,10 +4,11 @@
 #include <string>
 
 #include "engine/DesktopControls.h"
-#include "platform/Gamepads.h"
-#include "platform/KeyboardTilt.h"
-#include "platform/MotionTilt.h"
-#include "platform/StickTilt.h"
+#include "engine/InputDevices.h"
+#include "platform/sdl/Gamepads.h"
+#include "platform/sdl/KeyboardTilt.h"
+#include "platform/sdl/MotionTilt.h"
+#include "platform/sdl/StickTilt.h"
 
 class Engine;
 class SdlRenderer;
@@ -18,28 +19,30 @@ union SDL_Event;
 // keyboard and the game controllers. Keys and buttons become actions for the
 // launcher's controls; the tilt keys, the left stick and a controller's
 // accelerometer lean the device, delivered as one held accelerometer reading.
-class DesktopInput {
+class DesktopInput : public InputDevices {
 public:
-    DesktopInput(Engine& engine, SdlRenderer& renderer);
+    explicit DesktopInput(SdlRenderer& renderer);
 
-    void setControls(DesktopControls* controls) { controls_ = controls; }
-    void setSensitivity(double sensitivity);
+    void attach(Engine& engine) override { engine_ = &engine; }
+    void setControls(DesktopControls* controls) override { controls_ = controls; }
+    void setSensitivity(double sensitivity) override;
     // Off while a replay plays: only closing the window and F11 still act.
-    void setLive(bool live);
-    bool live() const { return live_; }
+    void setLive(bool live) override;
+    bool live() const override { return live_; }
+    void pollEvents() override;
 
     void handle(const SDL_Event& event);
     // Synthetic devices (see Engine::injectKey): events made up as SDL would
     // deliver them, handled the same way.
-    bool injectKey(const std::string& name, bool down);
-    bool injectButton(const std::string& name, bool down);
-    void injectStick(double x);
-    void injectMotion(double x, double y, double z);
-    void injectText(const std::string& utf8);
-    // Once a frame: moves the lean of keys, stick and motion on by dt seconds
-    // and holds the sum as the device's reading (while any of them leans,
-    // and once more when they are all back at level).
-    void stepTilt(double dt);
+    bool injectKey(const std::string& name, bool down) override;
+    bool injectButton(const std::string& name, bool down) override;
+    void injectStick(double x) override;
+    void injectMotion(double x, double y, double z) override;
+    void injectText(const std::string& utf8) override;
+    // Once an update: moves the lean of keys, stick and motion on by dt
+    // seconds and holds the sum as the device's reading (while any of them
+    // leans, and once more when they are all back at level).
+    void stepTilt(double dt) override;
 
     int gamepadCount() const { return pads_.count(); }
 
@@ -54,7 +57,7 @@ private:
     // Keys and sticks let go while the window cannot see them.
     void letGo();
 
-    Engine& engine_;
+    Engine* engine_ = nullptr;
     SdlRenderer& renderer_;
     DesktopControls* controls_ = nullptr;
     bool live_ = true;

@@ -1,4 +1,4 @@
-#include "platform/SdlTexture.h"
+#include "platform/sdl/SdlTexture.h"
 
 #include <SDL.h>
 

@@ -1,0 +1,374 @@
+#include "engine/Engine.h"
+
+#include <cxxabi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <typeinfo>
+
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/EngineBackends.h"
+#include "engine/EventLog.h"
+#include "engine/FrameLoop.h"
+#include "engine/FrameSignature.h"
+#include "engine/JniGlue.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/SettingsStore.h"
+#include "engine/SoundEngine.h"
+#include "engine/TextureCache.h"
+#include "engine/Touch.h"
+#include "engine/View.h"
+
+namespace {
+
+Engine* gEngine = nullptr;
+
+std::string screenName(Layer* layer) {
+    if (layer == nullptr) {
+        return "Scene";
+    }
+    const char* mangled = typeid(*layer).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = (status == 0 && demangled != nullptr) ? demangled : mangled;
+    std::free(demangled);
+    return name;
+}
+
+EngineInput inputOf(EngineInput::Kind kind) {
+    EngineInput input;
+    input.kind = kind;
+    return input;
+}
+
+EngineInput touchInput(EngineInput::Kind kind, const Point& viewPoint, int pointer) {
+    EngineInput input = inputOf(kind);
+    input.point = viewPoint;
+    input.touch = pointer;
+    return input;
+}
+
+EngineInput tiltInput(EngineInput::Kind kind, const Acceleration& reading) {
+    EngineInput input = inputOf(kind);
+    input.reading = reading;
+    return input;
+}
+
+bool sameReading(const Acceleration& a, const Acceleration& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+}  // namespace
+
+// Members are destroyed bottom-up: the scenes (holding textures) first, the
+// backends after them, the platform session last.
+struct Engine::Impl {
+    Impl(EngineBackends&& given, const EngineOptions& options)
+        : backends(std::move(given)),
+          textures(*backends.renderer, options.assetDir),
+          sound(std::move(backends.audio), log, options.assetDir) {}
+
+    void notify(const EngineInput& input) {
+        if (observer) {
+            observer(input);
+        }
+    }
+
+    EngineBackends backends;
+    EventLog log;
+    TextureCache textures;
+    SoundEngine sound;
+    SceneManager scenes;
+    FrameLoop loop;
+
+    std::function<void()> uninstallHost;
+    bool tiltHeld = false;
+    Acceleration heldTilt;
+    std::function<void(const EngineInput&)> observer;
+    bool timingGiven = false;
+    std::int64_t givenClock = 0;
+    float givenDt = 0.0f;
+};
+
+Engine* Engine::instance() { return gEngine; }
+
+Engine::Engine(const EngineOptions& options, EngineBackends backends) : options_(options) {
+    // The clock holds one reading an update, 16 667 us after the last (or
+    // what a replay gives): whatever the game reads during an update, and
+    // between two updates, is that update's reading, so a recorded session
+    // plays again exactly, in any host.
+    Clock::useVirtual(true);
+    Clock::setVirtualMicros(0);
+    impl_ = std::make_unique<Impl>(std::move(backends), options_);
+    gEngine = this;
+    impl_->log.setPrinting(options_.logEvents);
+    impl_->loop.setUpdate([this] { runUpdate(); });
+
+    const Size size = impl_->backends.renderer->outputSize();
+    impl_->scenes.setWinSize(size);
+    View::shared()->setFrameSize(size.width, size.height);
+    EventLog& log = impl_->log;
+    impl_->scenes.setSceneChangeListener(
+        [&log](Layer* layer) { log.sceneChange(screenName(layer)); });
+
+    if (JniGlue::getJavaVM() == nullptr && impl_->backends.hostBridge) {
+        impl_->uninstallHost = impl_->backends.hostBridge(impl_->log, [this] { requestQuit(0); });
+    }
+    if (InputDevices* devices = impl_->backends.devices.get()) {
+        devices->attach(*this);
+        devices->setSensitivity(options_.tiltSensitivity);
+    }
+}
+
+Engine::~Engine() {
+    impl_->scenes.purge();
+    if (impl_->uninstallHost) {
+        impl_->uninstallHost();
+    }
+    impl_->backends.store->flush();
+    if (gEngine == this) {
+        gEngine = nullptr;
+    }
+    impl_.reset();
+}
+
+SceneManager& Engine::scenes() { return impl_->scenes; }
+SoundEngine& Engine::sound() { return impl_->sound; }
+SettingsStore& Engine::settings() { return *impl_->backends.store; }
+TextureCache& Engine::textures() { return impl_->textures; }
+EventLog& Engine::log() { return impl_->log; }
+Renderer& Engine::renderer() { return *impl_->backends.renderer; }
+Display& Engine::display() { return *impl_->backends.display; }
+const std::string& Engine::dataDir() const { return impl_->backends.dataDir; }
+
+void Engine::touchBegan(const Point& viewPoint, int pointer) {
+    impl_->notify(touchInput(EngineInput::TouchBegan, viewPoint, pointer));
+    impl_->scenes.dispatchTouchesBegan({Touch(pointer, viewPoint)});
+    impl_->scenes.applyPendingScene();
+}
+
+void Engine::touchEnded(const Point& viewPoint, int pointer) {
+    impl_->notify(touchInput(EngineInput::TouchEnded, viewPoint, pointer));
+    impl_->scenes.dispatchTouchesEnded({Touch(pointer, viewPoint)});
+    impl_->scenes.applyPendingScene();
+}
+
+void Engine::tilt(const Acceleration& reading) {
+    impl_->notify(tiltInput(EngineInput::Tilt, reading));
+    impl_->scenes.dispatchAcceleration(reading);
+    impl_->scenes.applyPendingScene();
+}
+
+void Engine::holdTilt(const Acceleration& reading) {
+    if (impl_->tiltHeld && sameReading(impl_->heldTilt, reading)) {
+        return;
+    }
+    impl_->notify(tiltInput(EngineInput::HoldTilt, reading));
+    impl_->heldTilt = reading;
+    impl_->tiltHeld = true;
+}
+
+void Engine::releaseTilt() {
+    if (impl_->tiltHeld) {
+        impl_->notify(inputOf(EngineInput::ReleaseTilt));
+    }
+    impl_->tiltHeld = false;
+}
+
+bool Engine::isTiltHeld() const { return impl_->tiltHeld; }
+
+void Engine::enterBackground() {
+    impl_->notify(inputOf(EngineInput::Background));
+    if (Application* app = Application::instance()) {
+        app->applicationDidEnterBackground();
+    }
+    impl_->scenes.applyPendingScene();
+}
+
+void Engine::enterForeground() {
+    impl_->notify(inputOf(EngineInput::Foreground));
+    if (Application* app = Application::instance()) {
+        app->applicationWillEnterForeground();
+    }
+    impl_->scenes.applyPendingScene();
+    // Time spent away is not made up.
+    restartRealTime();
+    invalidateFrame();
+}
+
+void Engine::runUpdate() {
+    if (frameHook_) {
+        frameHook_(frames_);
+    }
+    if (quit_) {
+        return;
+    }
+    SceneManager& scenes = impl_->scenes;
+    InputDevices* devices = impl_->backends.devices.get();
+    if (devices != nullptr && devices->live()) {
+        devices->stepTilt(FrameLoop::kStepSeconds);
+    }
+    std::int64_t clock = Clock::now() + FrameLoop::kStepMicros;
+    float dt = FrameLoop::kStepSeconds;
+    if (impl_->timingGiven) {
+        impl_->timingGiven = false;
+        clock = impl_->givenClock;
+        dt = impl_->givenDt;
+    }
+    Clock::setVirtualMicros(clock);
+    EngineInput timing = inputOf(EngineInput::Frame);
+    timing.frame = frames_;
+    timing.clock = clock;
+    timing.dt = dt;
+    impl_->notify(timing);
+
+    if (scenes.isAnimating()) {
+        if (impl_->tiltHeld) {
+            // The held reading is the device's state, not a new input.
+            scenes.dispatchAcceleration(impl_->heldTilt);
+            scenes.applyPendingScene();
+        }
+        scenes.update(dt);
+        scenes.applyPendingScene();
+    }
+    ++frames_;
+}
+
+void Engine::stepFrame() {
+    impl_->loop.tick();
+    if (!quit_ && impl_->backends.drawsEveryFrame) {
+        drawFrame();
+    }
+}
+
+int Engine::advance(std::int64_t nowNanos) {
+    const int updates = impl_->loop.advance(nowNanos);
+    if (!quit_ && (updates > 0 || !frameValid_)) {
+        drawFrame();
+    }
+    return updates;
+}
+
+void Engine::restartRealTime() { impl_->loop.restart(); }
+
+std::int64_t Engine::nanosUntilNextUpdate() const { return impl_->loop.nanosUntilNextUpdate(); }
+
+bool Engine::drawFrame(bool force) {
+    SceneManager& scenes = impl_->scenes;
+    Scene* scene = scenes.getRunningScene();
+    // A frame that would show what the screen shows already is neither drawn
+    // nor presented: a menu left alone, an open popup or a paused race cost
+    // no drawing.
+    const std::uint64_t signature = scene != nullptr ? FrameSignature::of(*scene) : 0;
+    if (!force && frameValid_ && signature == lastSignature_ &&
+        scenes.graphicsRestoreCount() == restoresSeen_) {
+        return false;
+    }
+    Renderer& renderer = *impl_->backends.renderer;
+    renderer.beginFrame();
+    scenes.draw(renderer);
+    renderer.endFrame();
+    impl_->backends.display->present();
+    lastSignature_ = signature;
+    restoresSeen_ = scenes.graphicsRestoreCount();
+    frameValid_ = true;
+    ++drawn_;
+    return true;
+}
+
+bool Engine::saveScreenshot(const std::string& path) {
+    Renderer& renderer = *impl_->backends.renderer;
+    impl_->backends.display->captureNextFrame();
+    renderer.beginFrame();
+    impl_->scenes.draw(renderer);
+    renderer.endFrame();
+    // The window shows what was captured, so the picture stays current.
+    impl_->backends.display->present();
+    if (!renderer.saveScreenshot(path)) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "tolvo: cannot save screenshot %s: %s\n", path.c_str(),
+                     renderer.lastError().c_str());
+        return false;
+    }
+    return true;
+}
+
+void Engine::requestQuit(int exitStatus) {
+    quit_ = true;
+    exitStatus_ = exitStatus;
+    impl_->backends.store->flush();
+}
+
+int Engine::runLoop() {
+    if (HostLoop* loop = impl_->backends.loop.get()) {
+        return loop->run(*this);
+    }
+    while (!quit_) {
+        stepFrame();
+    }
+    return exitStatus_;
+}
+
+void Engine::setControls(DesktopControls* controls) {
+    if (InputDevices* devices = impl_->backends.devices.get()) {
+        devices->setControls(controls);
+    }
+}
+
+void Engine::setLiveInput(bool live) {
+    if (InputDevices* devices = impl_->backends.devices.get()) {
+        devices->setLive(live);
+    }
+}
+
+bool Engine::liveInput() const {
+    const InputDevices* devices = impl_->backends.devices.get();
+    return devices != nullptr && devices->live();
+}
+
+void Engine::setInputObserver(std::function<void(const EngineInput&)> observer) {
+    impl_->observer = std::move(observer);
+}
+
+void Engine::setNextFrameTiming(std::int64_t clockMicros, float dt) {
+    impl_->timingGiven = true;
+    impl_->givenClock = clockMicros;
+    impl_->givenDt = dt;
+}
+
+bool Engine::injectKey(const std::string& name, bool down) {
+    InputDevices* devices = impl_->backends.devices.get();
+    return devices != nullptr && devices->injectKey(name, down);
+}
+
+bool Engine::injectButton(const std::string& name, bool down) {
+    InputDevices* devices = impl_->backends.devices.get();
+    return devices != nullptr && devices->injectButton(name, down);
+}
+
+void Engine::injectStick(double x) {
+    if (InputDevices* devices = impl_->backends.devices.get()) {
+        devices->injectStick(x);
+    }
+}
+
+void Engine::injectMotion(double x, double y, double z) {
+    if (InputDevices* devices = impl_->backends.devices.get()) {
+        devices->injectMotion(x, y, z);
+    }
+}
+
+void Engine::injectText(const std::string& utf8) {
+    if (InputDevices* devices = impl_->backends.devices.get()) {
+        devices->injectText(utf8);
+    }
+}
+
+void Engine::pollEvents() {
+    if (InputDevices* devices = impl_->backends.devices.get()) {
+        devices->pollEvents();
+    }
+}

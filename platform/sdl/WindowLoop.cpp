@@ -1,0 +1,49 @@
+#include "platform/sdl/WindowLoop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/FrameLoop.h"
+#include "platform/sdl/DesktopInput.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace {
+
+std::int64_t monotonicNanos() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+bool WindowLoop::presentWaited() const {
+    // A present that does not wait returns in well under a millisecond; one
+    // that waits for the refresh takes a fair share of the frame.
+    return renderer_.hasVsync() && renderer_.lastPresentNanos() > FrameLoop::kStepNanos / 4;
+}
+
+int WindowLoop::run(Engine& engine) {
+    // A phone lying still reports level; the keys lean it from there.
+    if (devices_.live() && !engine.isTiltHeld()) {
+        engine.holdTilt(Acceleration{0.0, 0.0, -1.0});
+    }
+    engine.restartRealTime();
+    while (!engine.quitRequested()) {
+        devices_.pollEvents();
+        if (engine.quitRequested()) {
+            break;
+        }
+        const std::int64_t drawnBefore = engine.drawnFrames();
+        engine.advance(monotonicNanos());
+        if (engine.drawnFrames() != drawnBefore && presentWaited()) {
+            continue;
+        }
+        const std::int64_t wait = engine.nanosUntilNextUpdate();
+        if (wait > 0) {
+            std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
+        }
+    }
+    return engine.exitStatus();
+}
