@@ -347,4 +347,25 @@ TEST_F(XvfbPlay, MenuRacePauseAndRecordWithRealInputReplayTheSame) {
     }
 }
 
+// The autoplay controller's races in the real window, paced by real time,
+// give the headless result line to the hundredth.
+TEST(XvfbAutoplay, RacesInTheWindowFinishAsHeadless) {
+    TempFolder folder("tolvo-xvfb-autoplay");
+    ASSERT_TRUE(folder.ready());
+    for (const char* race : {"1:0", "3:1", "5:2"}) {
+        SCOPED_TRACE(race);
+        std::string lines[2];
+        for (int windowed = 0; windowed < 2; ++windowed) {
+            const std::string data = folder.path() + "/" + std::to_string(windowed) + race;
+            const std::string command = std::string(TOLVO_EXECUTABLE) +
+                                        (windowed ? " --window 800x600" : " --headless") +
+                                        " --race " + race + " --autoplay --data-dir '" + data +
+                                        "' 2>&1";
+            lines[windowed] = shell(command);
+        }
+        EXPECT_EQ(lines[1], lines[0]);
+        EXPECT_EQ(lines[0].rfind("finished", 0), 0u) << lines[0];
+    }
+}
+
 }  // namespace
