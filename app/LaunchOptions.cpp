@@ -59,7 +59,8 @@ bool parseRace(const std::string& text, LaunchOptions& o) {
 bool takesValue(const std::string& flag) {
     return flag == "--window" || flag == "--data-dir" || flag == "--assets" ||
            flag == "--frames" || flag == "--screenshot" || flag == "--input" || flag == "--race" ||
-           flag == "--record" || flag == "--replay" || flag == "--tilt-sensitivity";
+           flag == "--record" || flag == "--replay" || flag == "--tilt-sensitivity" ||
+           flag == "--frame-times";
 }
 
 bool parseSensitivity(const std::string& text, double& value) {
@@ -151,6 +152,8 @@ LaunchParse parseLaunchOptions(const std::vector<std::string>& args) {
             o.inputFile = value;
         } else if (flag == "--record") {
             o.recordFile = value;
+        } else if (flag == "--frame-times") {
+            o.frameTimesFile = value;
         } else if (flag == "--replay") {
             o.replayFile = value;
         } else if (flag == "--tilt-sensitivity") {
@@ -188,7 +191,7 @@ std::string launchHelp() {
            "  --data-dir DIR         folder of the record store\n"
            "                         (default: $XDG_DATA_HOME/tolvo or ~/.local/share/tolvo)\n"
            "  --assets DIR           folder of the game files (default: <tolvo's folder>/assets)\n"
-           "  --headless             no window and no sound; a virtual clock of 1/60 s a frame\n"
+           "  --headless             no window and no sound; one update of 1/60 s a frame\n"
            "  --frames N             quit after N frames\n"
            "  --screenshot FILE      save the last frame as PNG on quit\n"
            "  --input FILE           play a timed input script (see below)\n"
@@ -201,6 +204,7 @@ std::string launchHelp() {
            "                         it starts as its recording did (size, --race)\n"
            "  --tilt-sensitivity X   how far the keys and the stick lean the device,\n"
            "                         0.1 to 5 (default 1)\n"
+           "  --frame-times FILE     window: write the interval before each shown frame, us\n"
            "With --record or --replay every race that ends prints one result line.\n"
            "\n"
            "Keyboard:\n"

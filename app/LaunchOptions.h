@@ -24,6 +24,7 @@ struct LaunchOptions {
     bool raceKids = false;
     bool autoplay = false;
     std::string recordFile;       // --record: write the session as a replay
+    std::string frameTimesFile;   // --frame-times: intervals of the shown frames
     std::string replayFile;       // --replay: play a recorded session back
     double tiltSensitivity = 1.0; // keyboard and stick tilt
 };

@@ -95,6 +95,7 @@ EngineOptions engineOptions(const LaunchOptions& o) {
     e.dataDir = o.dataDir;
     e.logEvents = o.logEvents;
     e.tiltSensitivity = o.tiltSensitivity;
+    e.frameTimesFile = o.frameTimesFile;
     return e;
 }
 

@@ -35,6 +35,9 @@ struct EngineOptions {
     // Scales how far the keyboard and the gamepad stick lean the device
     // (1 = a full lean of half a g, reached in 0.15 s).
     double tiltSensitivity = 1.0;
+    // Window: the interval before each presented frame, in microseconds, one
+    // a line, written to this file when the loop ends ("" = not kept).
+    std::string frameTimesFile;
 };
 
 // One input handed to the game, or the timing of one frame, as it happens:

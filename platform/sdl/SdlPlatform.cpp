@@ -70,7 +70,7 @@ EngineBackends window(const EngineOptions& options) {
     EngineBackends b = common(options, true);
     auto* renderer = static_cast<SdlRenderer*>(b.renderer.get());
     auto devices = std::make_unique<DesktopInput>(*renderer);
-    b.loop = std::make_unique<WindowLoop>(*renderer, *devices);
+    b.loop = std::make_unique<WindowLoop>(*renderer, *devices, options.frameTimesFile);
     b.devices = std::move(devices);
     // Opening the window shows it, and making its renderer may hide and
     // show it again: that is not the player leaving the game.

@@ -1,6 +1,7 @@
 #include "platform/sdl/WindowLoop.h"
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -37,7 +38,11 @@ int WindowLoop::run(Engine& engine) {
         }
         const std::int64_t drawnBefore = engine.drawnFrames();
         engine.advance(monotonicNanos());
-        if (engine.drawnFrames() != drawnBefore && presentWaited()) {
+        const bool presented = engine.drawnFrames() != drawnBefore;
+        if (presented && !frameTimesFile_.empty()) {
+            presentedAt_.push_back(monotonicNanos());
+        }
+        if (presented && presentWaited()) {
             continue;
         }
         const std::int64_t wait = engine.nanosUntilNextUpdate();
@@ -45,5 +50,26 @@ int WindowLoop::run(Engine& engine) {
             std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
         }
     }
+    if (!frameTimesFile_.empty() && !writeFrameTimes() && engine.exitStatus() == 0) {
+        return 1;
+    }
     return engine.exitStatus();
+}
+
+bool WindowLoop::writeFrameTimes() const {
+    std::FILE* file = std::fopen(frameTimesFile_.c_str(), "w");
+    bool ok = file != nullptr;
+    for (std::size_t i = 1; ok && i < presentedAt_.size(); ++i) {
+        const long long micros = (presentedAt_[i] - presentedAt_[i - 1]) / 1000;
+        ok = std::fprintf(file, "%lld\n", micros) > 0;
+    }
+    if (file != nullptr && std::fclose(file) != 0) {
+        ok = false;
+    }
+    if (!ok) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "tolvo: cannot write the frame times to %s\n",
+                     frameTimesFile_.c_str());
+    }
+    return ok;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "engine/HostLoop.h"
 
 class DesktopInput;
@@ -13,14 +17,20 @@ class SdlRenderer;
 // followed by a sleep, so the loop never spins.
 class WindowLoop : public HostLoop {
 public:
-    WindowLoop(SdlRenderer& renderer, DesktopInput& devices)
-        : renderer_(renderer), devices_(devices) {}
+    // frameTimes: where to write the presented frames' intervals ("": none).
+    WindowLoop(SdlRenderer& renderer, DesktopInput& devices, std::string frameTimes = "")
+        : renderer_(renderer), devices_(devices), frameTimesFile_(std::move(frameTimes)) {}
     int run(Engine& engine) override;
 
 private:
     // Whether the last present took long enough to have waited for vsync.
     bool presentWaited() const;
 
+    // Writes the intervals; false (with one line said) when it cannot.
+    bool writeFrameTimes() const;
+
     SdlRenderer& renderer_;
     DesktopInput& devices_;
+    std::string frameTimesFile_;
+    std::vector<std::int64_t> presentedAt_;
 };
