@@ -15,12 +15,16 @@
 #include "engine/SceneManager.h"
 #include "engine/View.h"
 #include "platform/phone/PhonePlatform.h"
+#include "platform/phone/PhoneTilt.h"
+#include "platform/phone/RenderThread.h"
 
 namespace {
 
 // Built on the first native-init (unless the process already has an
 // engine) and kept until the process ends.
 Engine* g_motor = nullptr;
+// The picture's turn on the device, as the host last reported it.
+int g_rotacion = 90;
 
 Engine* motor() {
     return g_motor ? g_motor : Engine::instance();
@@ -82,6 +86,8 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
 extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeInit(JNIEnv* env,
                                                                                  jobject /*thiz*/,
                                                                                  jint w, jint h) {
+    RenderThread::adopt();
+    RenderThread::check("nativeInit");
     crearMotor(env, w, h);
     SceneManager* escenas = SceneManager::instance();
     if (!escenas->hasView()) {
@@ -98,6 +104,7 @@ extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeInit
 
 extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeRender(JNIEnv*,
                                                                                    jobject) {
+    RenderThread::check("nativeRender");
     // The host's display frame: the updates of 1/60 s that the monotonic
     // time since the last frame asks for.
     if (Engine* m = motor()) {
@@ -106,33 +113,43 @@ extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeRend
     }
 }
 
-extern "C" JNIEXPORT void JNICALL
-Java_org_tolvo_engine_TolvoRenderer_nativeTouchesBegin(JNIEnv*, jobject, jfloat x, jfloat y) {
-    if (Engine* m = motor()) m->touchBegan(Point(x, y));
+// Touches carry the host's pointer id, so that several fingers (both push
+// buttons and the pause button) are held and let go each on its own.
+extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeTouchesBegin(
+    JNIEnv*, jobject, jint puntero, jfloat x, jfloat y) {
+    RenderThread::check("nativeTouchesBegin");
+    if (Engine* m = motor()) m->touchBegan(Point(x, y), puntero);
 }
 
-extern "C" JNIEXPORT void JNICALL
-Java_org_tolvo_engine_TolvoRenderer_nativeTouchesEnd(JNIEnv*, jobject, jfloat x, jfloat y) {
-    if (Engine* m = motor()) m->touchEnded(Point(x, y));
+extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeTouchesEnd(
+    JNIEnv*, jobject, jint puntero, jfloat x, jfloat y) {
+    RenderThread::check("nativeTouchesEnd");
+    if (Engine* m = motor()) m->touchEnded(Point(x, y), puntero);
 }
 
+// The picture's turn on the device (0, 90, 180, 270 degrees), for the
+// accelerometer's axes.
+extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeDisplayRotation(
+    JNIEnv*, jobject, jint grados) {
+    RenderThread::check("nativeDisplayRotation");
+    g_rotacion = grados;
+}
+
+// A reading as the phone's sensor gives it: m/s^2 along the device's axes.
 extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeAccelerometer(
     JNIEnv*, jobject, jfloat x, jfloat y, jfloat z) {
-    Engine* m = motor();
-    if (m == nullptr) return;
-    Acceleration lectura;
-    lectura.x = x;
-    lectura.y = y;
-    lectura.z = z;
-    m->tilt(lectura);
+    RenderThread::check("nativeAccelerometer");
+    if (Engine* m = motor()) m->tilt(PhoneTilt::toGame(x, y, z, g_rotacion));
 }
 
 extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeOnPause(JNIEnv*,
                                                                                     jobject) {
+    RenderThread::check("nativeOnPause");
     if (Engine* m = motor()) m->enterBackground();
 }
 
 extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeOnResume(JNIEnv*,
                                                                                      jobject) {
+    RenderThread::check("nativeOnResume");
     if (Engine* m = motor()) m->enterForeground();
 }

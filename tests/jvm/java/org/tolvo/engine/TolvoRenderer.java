@@ -5,8 +5,12 @@ package org.tolvo.engine;
 public final class TolvoRenderer {
     public native void nativeInit(int width, int height);
     public native void nativeRender();
-    public native void nativeTouchesBegin(float x, float y);
-    public native void nativeTouchesEnd(float x, float y);
+    // Each touch with the host's pointer id.
+    public native void nativeTouchesBegin(int pointer, float x, float y);
+    public native void nativeTouchesEnd(int pointer, float x, float y);
+    // The display's rotation in degrees (0, 90, 180, 270).
+    public native void nativeDisplayRotation(int degrees);
+    // A sensor reading as the phone gives it: m/s^2 in the device's axes.
     public native void nativeAccelerometer(float x, float y, float z);
     public native void nativeOnPause();
     public native void nativeOnResume();

@@ -78,9 +78,10 @@ public final class JvmDriver {
         renderFor(renderer, 500);
         renderer.nativeOnPause();
         renderer.nativeOnResume();
-        renderer.nativeAccelerometer(-0.3f, 0.0f, -1.0f);
-        renderer.nativeTouchesBegin(1.0f, 1.0f);
-        renderer.nativeTouchesEnd(1.0f, 1.0f);
+        renderer.nativeDisplayRotation(90);
+        renderer.nativeAccelerometer(0.0f, 2.9f, 9.5f);
+        renderer.nativeTouchesBegin(0, 1.0f, 1.0f);
+        renderer.nativeTouchesEnd(0, 1.0f, 1.0f);
         renderFor(renderer, 500);
         if (withHost) {
             check(calls().size() == before, "a second native-init calls nothing: " + calls());
