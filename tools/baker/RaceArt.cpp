@@ -216,9 +216,12 @@ std::string explosion() {
 }
 
 std::string hudPanel() {
-    // tall enough for the five HUD rows (75 % down to 60 % of the height)
+    // Tall enough for the five HUD rows (75 % down to 60 % of the height).
+    // The race centres the image at 45 % of its width from the window's left
+    // edge, so its leftmost 5 % lies beyond that edge: the panel is drawn
+    // centred on the 45 % line, clear of that strip, its frame whole.
     Canvas c(180, 172);
-    widgets::panel(c, 4, 3, 172, 160, 22, pal::orange, rgb(70, 46, 32));
+    widgets::panel(c, 17, 3, 128, 160, 22, pal::orange, rgb(70, 46, 32));
     return c.png();
 }
 
