@@ -60,10 +60,10 @@ const float plataformas[NUM_CURSOS][MAX_PLATAFORMAS][4][2] = {
         P(526, 504, 526, 442, 1522, 442, 1522, 504),  // step 9
         P(470, 442, 470, 380, 1578, 380, 1578, 442),  // step 10, over the passage
         P(1014, 1036, 994, 1000, 1054, 1000, 1034, 1036),  // capstone
-        P(1578, 442, 1578, 380, 1775, 380, 1775, 442),  // roof over the finish
-        P(1600, 492, 1600, 442, 1750, 442, 1750, 492),  // small pyramid on the roof
-        P(1625, 542, 1625, 492, 1725, 492, 1725, 542),  // its second step
-        P(1650, 592, 1650, 542, 1700, 542, 1700, 592),  // its top
+        P(1578, 492, 1578, 430, 1775, 430, 1775, 492),  // roof over the finish, high enough to show its sign
+        P(1600, 542, 1600, 492, 1750, 492, 1750, 542),  // small pyramid on the roof
+        P(1625, 592, 1625, 542, 1725, 542, 1725, 592),  // its second step
+        P(1650, 642, 1650, 592, 1700, 592, 1700, 642),  // its top
         P(1775, 820, 1775, 175, 1807, 175, 1807, 820),  // right wall
         P(268, 640, 268, 175, 300, 175, 300, 640),  // obelisk on the left
         P(630, 203, 600, 175, 710, 175, 680, 203),  // stone in the passage
@@ -121,7 +121,7 @@ const float plataformas[NUM_CURSOS][MAX_PLATAFORMAS][4][2] = {
         P(1032, 440, 1032, 408, 1540, 408, 1540, 440),  // swamp bed
         P(1540, 714, 1540, 300, 1572, 300, 1572, 714),  // far bank
         P(1540, 100, 1540, 68, 1768, 68, 1768, 100),  // finish clearing
-        P(1768, 900, 1768, 68, 1800, 68, 1800, 900),  // tree trunk on the right
+        P(1768, 340, 1768, 68, 1800, 68, 1800, 340),  // tree stump on the right, under the finish sign
         P(264, 150, 264, 118, 1540, 118, 1540, 150),  // river bank
         P(650, 172, 620, 146, 720, 146, 690, 172),  // roots
         P(890, 172, 860, 146, 960, 146, 930, 172),  // roots
