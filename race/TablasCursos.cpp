@@ -60,10 +60,10 @@ const float plataformas[NUM_CURSOS][MAX_PLATAFORMAS][4][2] = {
         P(526, 504, 526, 442, 1522, 442, 1522, 504),  // step 9
         P(470, 442, 470, 380, 1578, 380, 1578, 442),  // step 10, over the passage
         P(1014, 1036, 994, 1000, 1054, 1000, 1034, 1036),  // capstone
-        P(1578, 442, 1578, 380, 1775, 380, 1775, 442),  // roof over the finish
-        P(1600, 492, 1600, 442, 1750, 442, 1750, 492),  // small pyramid on the roof
-        P(1625, 542, 1625, 492, 1725, 492, 1725, 542),  // its second step
-        P(1650, 592, 1650, 542, 1700, 542, 1700, 592),  // its top
+        P(1578, 492, 1578, 430, 1775, 430, 1775, 492),  // roof over the finish, high enough to show its sign
+        P(1600, 542, 1600, 492, 1750, 492, 1750, 542),  // small pyramid on the roof
+        P(1625, 592, 1625, 542, 1725, 542, 1725, 592),  // its second step
+        P(1650, 642, 1650, 592, 1700, 592, 1700, 642),  // its top
         P(1775, 820, 1775, 175, 1807, 175, 1807, 820),  // right wall
         P(268, 640, 268, 175, 300, 175, 300, 640),  // obelisk on the left
         P(630, 203, 600, 175, 710, 175, 680, 203),  // stone in the passage
@@ -86,7 +86,7 @@ const float plataformas[NUM_CURSOS][MAX_PLATAFORMAS][4][2] = {
         P(633, 1021, 633, 896, 758, 896, 758, 1050),  // the step
         P(300, 620, 300, 588, 540, 588, 540, 620),  // third corridor, left of the shaft
         P(700, 620, 700, 588, 1600, 588, 1600, 620),  // third corridor
-        P(300, 360, 300, 328, 1360, 328, 1360, 360),  // fourth corridor
+        P(300, 440, 300, 408, 1360, 328, 1360, 360),  // fourth corridor, leaning right, clear of the finish sign
         P(1520, 360, 1520, 328, 1743, 328, 1743, 360),  // floor of the second tomb
         P(1520, 588, 1520, 360, 1552, 360, 1552, 588),  // wall of the second tomb
         P(300, 100, 300, 68, 1743, 68, 1743, 100),  // bottom corridor
@@ -95,8 +95,8 @@ const float plataformas[NUM_CURSOS][MAX_PLATAFORMAS][4][2] = {
         P(1155, 926, 1125, 892, 1235, 892, 1205, 926),  // bump
         P(1225, 650, 1195, 616, 1305, 616, 1275, 650),  // bump
         P(875, 650, 845, 616, 955, 616, 925, 650),  // bump
-        P(775, 390, 745, 356, 855, 356, 825, 390),  // bump
-        P(1075, 390, 1045, 356, 1155, 356, 1125, 390),  // bump
+        P(875, 420, 845, 386, 955, 386, 925, 420),  // bump
+        P(1075, 405, 1045, 371, 1155, 371, 1125, 405),  // bump
         P(1175, 130, 1145, 96, 1255, 96, 1225, 130),  // bump
         P(825, 130, 795, 96, 905, 96, 875, 130),  // bump
         P(575, 130, 545, 96, 655, 96, 625, 130),  // threshold before the finish
@@ -104,8 +104,8 @@ const float plataformas[NUM_CURSOS][MAX_PLATAFORMAS][4][2] = {
         P(1622, 412, 1610, 356, 1710, 356, 1698, 412),  // sarcophagus in the second tomb
         P(412, 948, 400, 892, 560, 892, 548, 948),  // sarcophagus in the sealed room
         P(1050, 864, 1050, 780, 1130, 780, 1130, 864),  // hanging stone
-        P(700, 588, 700, 520, 780, 520, 780, 588),  // hanging stone
-        P(1000, 328, 1000, 262, 1080, 262, 1080, 328),  // hanging stone
+        P(700, 588, 700, 556, 780, 556, 780, 588),  // hanging stone
+        P(1000, 358, 1000, 262, 1080, 262, 1080, 358),  // hanging stone
     },
     // 5 "Jungle": three branches. The third forks: downhill to the right it
     // leads onto a broken rope bridge and into the swamp; uphill to the left
@@ -121,7 +121,7 @@ const float plataformas[NUM_CURSOS][MAX_PLATAFORMAS][4][2] = {
         P(1032, 440, 1032, 408, 1540, 408, 1540, 440),  // swamp bed
         P(1540, 714, 1540, 300, 1572, 300, 1572, 714),  // far bank
         P(1540, 100, 1540, 68, 1768, 68, 1768, 100),  // finish clearing
-        P(1768, 900, 1768, 68, 1800, 68, 1800, 900),  // tree trunk on the right
+        P(1768, 340, 1768, 68, 1800, 68, 1800, 340),  // tree stump on the right, under the finish sign
         P(264, 150, 264, 118, 1540, 118, 1540, 150),  // river bank
         P(650, 172, 620, 146, 720, 146, 690, 172),  // roots
         P(890, 172, 860, 146, 960, 146, 930, 172),  // roots

@@ -75,6 +75,33 @@ TEST(AssetImages, ButtonsAreFingerSized) {
     }
 }
 
+// The race centres the HUD panel at 45 % of its width from the window's left
+// edge, so the image's leftmost 5 % is never on screen: nothing but the faint
+// end of the panel's shadow may be drawn there, or the frame shows cut by the
+// edge. The frame stands on both sides of the 45 % line, where the HUD texts
+// are centred.
+TEST(AssetImages, HudPanelKeepsClearOfTheStripBeyondTheWindowEdge) {
+    Image img(assets::path("PX-KT-GFondo_HUD.png"));
+    ASSERT_TRUE(img.ok());
+    const int hidden = (img.width() * 5 + 99) / 100;
+    const int middle = img.height() / 2;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < hidden; ++x) {
+            ASSERT_LE(img.alpha(x, y), 16) << "pixel " << x << ", " << y;
+        }
+    }
+    int left = -1, right = -1;
+    for (int x = 0; x < img.width(); ++x) {
+        if (img.alpha(x, middle) == 255) {
+            if (left < 0) left = x;
+            right = x;
+        }
+    }
+    ASSERT_GE(left, hidden);
+    const double centre = img.width() * 0.45;
+    EXPECT_NEAR((left + right) / 2.0, centre, 2.0);
+}
+
 TEST(AssetImages, CoinsAreRoundAndDiffer) {
     // Opaque inside the circle, clear in the corners, and no two designs alike.
     const char* coins[] = {"PX-KT-GTolvo_Zemba.png", "PX-KT-GTolvo.png", "PX-KT-GTolvo-Brasil.png",

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "race/TablasCursos.h"
 
@@ -167,6 +170,46 @@ TEST(CourseRowsTest, TwoClassicPlatformsStartAtTheirLowerLeftCorner) {
         if (isLowest) ++lowerLeft;
     }
     EXPECT_EQ(lowerLeft, 2);
+}
+
+// Whether a convex quad and an axis-aligned box share area: no separating
+// axis among the box's two and the quad's four edge normals.
+bool quadMeetsBox(const float (*q)[2], float x0, float x1, float y0, float y1) {
+    const float box[4][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    std::vector<std::pair<double, double>> axes = {{1, 0}, {0, 1}};
+    for (int j = 0; j < 4; ++j) {
+        axes.push_back({q[(j + 1) % 4][1] - q[j][1], q[j][0] - q[(j + 1) % 4][0]});
+    }
+    for (const auto& a : axes) {
+        double qMin = 1e18, qMax = -1e18, bMin = 1e18, bMax = -1e18;
+        for (int j = 0; j < 4; ++j) {
+            const double pq = a.first * q[j][0] + a.second * q[j][1];
+            const double pb = a.first * box[j][0] + a.second * box[j][1];
+            qMin = std::min(qMin, pq);
+            qMax = std::max(qMax, pq);
+            bMin = std::min(bMin, pb);
+            bMax = std::max(bMax, pb);
+        }
+        if (qMax <= bMin || bMax <= qMin) return false;
+    }
+    return true;
+}
+
+// The FINISH sign hangs in the 68 units over the finish box, its lettering
+// about 144 units wide, centred on the box. The pictures draw it under the
+// platforms, so a platform across that band (over the box or the lettering,
+// whichever is wider) hides it.
+TEST(CourseRowsTest, NoPlatformHidesTheFinishSign) {
+    for (int c = 0; c < T::NUM_CURSOS; ++c) {
+        if (T::reglas[c].metaNave) continue;
+        const T::Caja& m = T::reglas[c].meta;
+        const float half = std::max((m.xMax - m.xMin) / 2.0f, 72.0f);
+        const float mid = (m.xMin + m.xMax) / 2.0f;
+        for (int i = 0; i < T::numeroPlataformas(c); ++i) {
+            EXPECT_FALSE(quadMeetsBox(T::plataformas[c][i], mid - half, mid + half, m.yMax, m.yMax + 68.0f))
+                << "course " << c << " platform " << i;
+        }
+    }
 }
 
 // The referee's constants as the race uses them: the effective side limits

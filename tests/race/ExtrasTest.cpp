@@ -1,5 +1,8 @@
 // The ship of courses 6 and 7.
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Sprite.h"
 #include "tests/race/RaceFixture.h"
 
@@ -94,6 +97,35 @@ TEST_F(ExtrasTest, ImagesSitMargenYAboveTheLogicalPoint) {
     game().advance(1);
     EXPECT_FLOAT_EQ(r->yExtra, 55.0f);
     EXPECT_FLOAT_EQ(r->spriteExtra1->getPosition().y, 71.0f);
+}
+
+// The explosion belongs to the course: the popup that opens at the finish,
+// with its dimming layer, draws over it, whichever popup that is.
+TEST_F(ExtrasTest, ExplosionDrawsUnderTheFinishPopup) {
+    struct Case {
+        int course;
+        bool kids;
+    };
+    for (const Case& k : {Case{6, false}, Case{6, true}, Case{7, false}, Case{7, true}}) {
+        start(k.course, 0, k.kids);
+        reachFinish();
+        TolvoScene* r = race();
+        ASSERT_TRUE(r->spriteExtra2->isVisible()) << k.course;
+        Node* popup = k.kids ? static_cast<Node*>(r->popupCongrat) : static_cast<Node*>(r->popupRecord);
+        ASSERT_TRUE(popup->isVisible()) << k.course;
+        const std::vector<Sprite*> drawn = game().sprites();
+        const auto at = [&drawn](const Node* n) {
+            return std::find(drawn.begin(), drawn.end(), n) - drawn.begin();
+        };
+        EXPECT_EQ(r->spriteExtra2->getParent(), r->nodoMundo);
+        for (Node* child : popup->getChildren()) {
+            if (dynamic_cast<Sprite*>(child) == nullptr) continue;
+            EXPECT_LT(at(r->spriteExtra2), at(child)) << "course " << k.course << (k.kids ? " practice" : "");
+        }
+        const std::vector<Node*> layers = r->getChildren();
+        EXPECT_LT(std::find(layers.begin(), layers.end(), r->nodoMundo) - layers.begin(),
+                  std::find(layers.begin(), layers.end(), popup) - layers.begin());
+    }
 }
 
 TEST_F(ExtrasTest, OtherCoursesHaveNoShip) {

@@ -131,9 +131,13 @@ std::string barrier(Material m) {
 }
 
 // The ship: a little flying saucer, 150 x 80, its logical point at the centre.
+// The ship, the explosion and the push button are drawn on a larger grid
+// and scaled down, so that at the travel bounds of the ship neither the ship
+// nor its explosion reaches under a push button in a 4:3 window.
 std::string ship() {
-    Canvas c(150, 80);
+    Canvas c(120, 64);
     cairo_t* cr = c.cr();
+    cairo_scale(cr, 0.8, 0.8);
     // engine glow below
     cairo_pattern_t* p = cairo_pattern_create_radial(75, 62, 2, 75, 62, 34);
     cairo_pattern_add_color_stop_rgba(p, 0, 0.6, 0.95, 1, 0.9);
@@ -182,8 +186,9 @@ std::string ship() {
 }
 
 std::string explosion() {
-    Canvas c(180, 180);
+    Canvas c(110, 110);
     cairo_t* cr = c.cr();
+    cairo_scale(cr, 110.0 / 180.0, 110.0 / 180.0);
     Rng rng(99);
     const Rgb layers[] = {rgb(200, 40, 20), rgb(255, 120, 30), rgb(255, 200, 60), rgb(255, 250, 210)};
     for (int l = 0; l < 4; ++l) {
@@ -211,14 +216,19 @@ std::string explosion() {
 }
 
 std::string hudPanel() {
-    // tall enough for the five HUD rows (75 % down to 60 % of the height)
+    // Tall enough for the five HUD rows (75 % down to 60 % of the height).
+    // The race centres the image at 45 % of its width from the window's left
+    // edge, so its leftmost 5 % lies beyond that edge: the panel is drawn
+    // centred on the 45 % line, clear of that strip, its frame whole.
     Canvas c(180, 172);
-    widgets::panel(c, 4, 3, 172, 160, 22, pal::orange, rgb(70, 46, 32));
+    widgets::panel(c, 17, 3, 128, 160, 22, pal::orange, rgb(70, 46, 32));
     return c.png();
 }
 
 std::string pushButton() {
-    Canvas c(140, 140);
+    // As large as the pause and zoom buttons.
+    Canvas c(96, 96);
+    cairo_scale(c.cr(), 96.0 / 140.0, 96.0 / 140.0);
     widgets::roundBody(c, 70, 67, 62, pal::tangerine);
     drawGlyph(c, Glyph::Spin, 70, 67, 100);
     return c.png();
