@@ -10,9 +10,15 @@
 #include "Texture.h"
 
 // What the scene graph needs from a drawing backend. The SDL2 backend in
-// platform/ implements it; the game never sees it.
+// platform/sdl implements it; the game never sees it.
 //
 // World coordinates: origin bottom-left of the window, y up, in points.
+//
+// Thread: every call on the host's frame thread, the one its drawing
+// context belongs to. Lifetime: owned by the engine's backends; destroyed
+// after the scenes, before the platform session. Textures it hands out are
+// shared by the nodes that show them and may outlive it: a texture whose
+// renderer is gone holds nothing and draws nothing.
 class Renderer {
 public:
     virtual ~Renderer() = default;
