@@ -104,6 +104,28 @@ TEST_F(FlowTest, RecordTypedOnTheKeyboardIsStoredAndShownAsBest) {
     EXPECT_EQ(race()->etiquetaMejor->getString(), time);
 }
 
+TEST_F(FlowTest, ASecondRecordInTheSameSceneStartsWithAnEmptyName) {
+    start(0, 0);
+    game().advance(100);
+    reachFinish();
+    TolvoScene* r = race();
+    game().tap(key(0, 0));
+    game().tap(key(0, 1));
+    ASSERT_EQ(r->popupRecord->etiquetaNombre->getString(), "QW");
+    game().tap(acceptSquare());
+    game().tap(centre(r->popupCongrat->rectReiniciar));
+
+    game().advance(200);  // slower: the second place
+    reachFinish();
+    ASSERT_EQ(r->modoVista, TolvoScene::VISTA_RECORD);
+    ASSERT_EQ(config().posicionRecord, 1);
+    EXPECT_EQ(r->popupRecord->etiquetaNombre->getString(), "");
+    game().tap(acceptSquare());
+    EXPECT_EQ(game().store().getStringForKey("SCO00-00-00N"), "QW");
+    EXPECT_EQ(game().store().getStringForKey("SCO00-00-01N", "unset"), "");
+    EXPECT_STREQ(config().tablaRecords[0][0][1].nombre, "");
+}
+
 TEST_F(FlowTest, AcceptingAnEmptyNameStoresIt) {
     start(2, 1);
     reachFinish();
