@@ -142,6 +142,10 @@ private:
     // has no control until the race starts again. The finish popups and the
     // pause popup take touches even then, so the touch flag alone cannot say.
     bool controlPerdido = false;
+    // Microseconds of pause that the ship's next step leaves out. The first
+    // frame after continuing carries the whole pause between its two clock
+    // readings; the race start and the horn were given it back already.
+    float pausaExtra = 0.0f;
 
     // The race clock: the engine clock in microseconds, as a float.
     static float leerReloj();
