@@ -136,13 +136,18 @@ TEST_F(FlowTest, AcceptingAnEmptyNameStoresIt) {
 }
 
 TEST_F(FlowTest, LowerPlacesAndFullTables) {
-    fillTable(0, 0, 5);
-    start(0, 0);
-    game().advance(100);
-    reachFinish();
-    EXPECT_EQ(race()->modoVista, TolvoScene::VISTA_RECORD);
-    EXPECT_EQ(race()->popupRecord->etiquetaPosicion->getString(), "06");
-    EXPECT_EQ(race()->etiquetaMejor->getString(), "00:01.00");
+    // Only a new best time changes the HUD's best label.
+    const std::pair<int, const char*> lower[] = {{1, "02"}, {5, "06"}};
+    for (const auto& place : lower) {
+        SCOPED_TRACE(place.second);
+        fillTable(0, 0, place.first);
+        start(0, 0);
+        game().advance(100);
+        reachFinish();
+        EXPECT_EQ(race()->modoVista, TolvoScene::VISTA_RECORD);
+        EXPECT_EQ(race()->popupRecord->etiquetaPosicion->getString(), place.second);
+        EXPECT_EQ(race()->etiquetaMejor->getString(), "00:01.00");
+    }
 
     fillTable(0, 0, 10);
     start(0, 0);
@@ -311,6 +316,7 @@ TEST_F(FlowTest, NextCourseShowsTheNewCoursesBestTime) {
 TEST_F(FlowTest, NextCourseFromAstrGivesSpaceItsOwnShip) {
     start(6, 0, true);
     reachFinish();
+    ASSERT_TRUE(race()->popupCongrat->spritePlay->isVisible());
     game().tap(centre(race()->popupCongrat->rectPlay));
     TolvoScene* r = race();
     EXPECT_EQ(config().escenario, 7);
@@ -351,6 +357,37 @@ TEST_F(FlowTest, NextCourseKeepsTheZoom) {
     game().clearLog();
     loseRace();
     EXPECT_EQ(timesSent("Usabilidad PartidasZoomOn Warm-up 0"), 1);
+}
+
+// A coin still spinning when the popup opened starts the new race at rest.
+TEST_F(FlowTest, EveryRestartStopsTheSpin) {
+    struct Restart {
+        const char* popup;
+        TolvoScene::Modos_vista view;
+    };
+    for (const Restart& restart : {Restart{"pause", TolvoScene::VISTA_PAUSA},
+                                   Restart{"game over", TolvoScene::VISTA_GAMEOVER},
+                                   Restart{"congratulations", TolvoScene::VISTA_CONGRAT}}) {
+        SCOPED_TRACE(restart.popup);
+        start(0, 0, true);
+        TolvoScene* r = race();
+        game().advance(20);
+        if (restart.view == TolvoScene::VISTA_PAUSA) {
+            game().tap(centre(r->rectPausa));
+        } else if (restart.view == TolvoScene::VISTA_GAMEOVER) {
+            loseRace();
+        } else {
+            reachFinish();
+        }
+        ASSERT_EQ(r->modoVista, restart.view);
+        r->cuerpoMoneda->SetAngularVelocity(25.0f);
+        const Rect& button = restart.view == TolvoScene::VISTA_PAUSA      ? r->popupPause->rectReiniciar
+                             : restart.view == TolvoScene::VISTA_GAMEOVER ? r->popupGameover->rectReiniciar
+                                                                          : r->popupCongrat->rectReiniciar;
+        game().tap(centre(button));
+        expectRunning();
+        expectAtStart();
+    }
 }
 
 TEST_F(FlowTest, RestartAfterAFallPutsTheCoinBackWithGravityDown) {
