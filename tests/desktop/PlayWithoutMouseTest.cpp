@@ -240,7 +240,7 @@ TEST_F(PlayWithoutMouse, RaceKeysTouchTheRaceAndPopupButtons) {
     pressKey(engine, "Escape");
     ASSERT_EQ(race()->modoVista, TolvoScene::VISTA_PAUSA);
     game_.advance(30);
-    const float paused = race()->relojInicio;
+    const double paused = race()->relojInicio;
     pressKey(engine, "R");
     EXPECT_EQ(race()->modoVista, TolvoScene::VISTA_JUEGO);
     EXPECT_GT(race()->relojInicio, paused);  // started again

@@ -180,7 +180,7 @@ TEST_F(FlowTest, ContinuingAfterFiveSecondsOfPauseLeavesTheClockWhereItWas) {
     TolvoScene* r = race();
     game().advance(30);
     game().tap(centre(r->rectPausa));
-    const float raced = r->relojPausa - r->relojInicio;
+    const double raced = r->relojPausa - r->relojInicio;
     const float horn = r->acumuladoClaxon;
     const std::string shown = r->etiquetaCrono->getString();
     game().advance(300);
@@ -428,6 +428,30 @@ TEST_F(FlowTest, RestartPutsTheShipBack) {
     EXPECT_EQ(race()->sentidoExtra, 1);
 }
 
+// Clock readings count microseconds since launch, and a phone app lives for
+// weeks: a race begun late in the process's life reads the same hundredths,
+// running, after a pause and at the finish, as one begun at launch.
+TEST_F(FlowTest, RaceTimesAreExactAtAnyUptime) {
+    const std::int64_t hora = 3600LL * 1000000;
+    for (std::int64_t arranque : {std::int64_t(0), 38 * hora, 7 * 24 * hora, 30 * 24 * hora}) {
+        SCOPED_TRACE(arranque / hora);
+        Clock::setVirtualMicros(arranque);
+        start(0, 0);
+        TolvoScene* r = race();
+        game().advance(100);
+        EXPECT_EQ(r->etiquetaCrono->getString(), "00:01.66");  // 1 666.7 ms
+        game().tap(centre(r->rectPausa));
+        game().advance(90);
+        game().tap(centre(r->popupPause->rectPlay));
+        game().advance(41);
+        EXPECT_EQ(r->etiquetaCrono->getString(), "00:02.35");  // 2 350.05 ms
+        reachFinish();
+        ASSERT_EQ(r->modoVista, TolvoScene::VISTA_RECORD);
+        EXPECT_EQ(r->etiquetaCrono->getString(), "00:02.36");
+        EXPECT_EQ(static_cast<int>(r->tiempoFinal), 2366);
+    }
+}
+
 // --- Going to the background ------------------------------------------------
 
 TEST_F(FlowTest, BackgroundPausesARunningRace) {
@@ -437,7 +461,7 @@ TEST_F(FlowTest, BackgroundPausesARunningRace) {
     TolvoScene* r = race();
     EXPECT_EQ(r->modoVista, TolvoScene::VISTA_PAUSA);
     EXPECT_TRUE(GameHarness::shown(r->popupPause));
-    EXPECT_FLOAT_EQ(r->relojPausa, static_cast<float>(Clock::now()));
+    EXPECT_DOUBLE_EQ(r->relojPausa, static_cast<double>(Clock::now()));
     game().foreground();
     EXPECT_EQ(r->modoVista, TolvoScene::VISTA_PAUSA);
 }
@@ -460,14 +484,14 @@ TEST_F(FlowTest, BackgroundLeavesAFinishedOrLostRaceAsItIs) {
         }
         TolvoScene* r = race();
         ASSERT_EQ(r->modoVista, e.view);
-        const float began = r->relojInicio;
+        const double began = r->relojInicio;
         game().background();
         game().advance(60);
         game().foreground();
         EXPECT_EQ(r->modoVista, e.view);
         EXPECT_FALSE(GameHarness::shown(r->popupPause));
         EXPECT_FALSE(r->isUpdateScheduled());
-        EXPECT_FLOAT_EQ(r->relojInicio, began);
+        EXPECT_DOUBLE_EQ(r->relojInicio, began);
         // The popup's buttons still answer.
         const Rect& restart = e.view == TolvoScene::VISTA_GAMEOVER ? r->popupGameover->rectReiniciar
                                                                      : r->popupCongrat->rectReiniciar;
@@ -484,13 +508,13 @@ TEST_F(FlowTest, BackgroundDuringThePauseKeepsWhenThePauseBegan) {
     game().advance(30);
     TolvoScene* r = race();
     game().tap(centre(r->rectPausa));
-    const float paused = r->relojPausa;
-    const float raced = paused - r->relojInicio;
+    const double paused = r->relojPausa;
+    const double raced = paused - r->relojInicio;
     game().advance(120);
     game().background();
     game().advance(60);
     game().foreground();
-    EXPECT_FLOAT_EQ(r->relojPausa, paused);
+    EXPECT_DOUBLE_EQ(r->relojPausa, paused);
     game().tap(centre(r->popupPause->rectPlay));
     game().advance(1);
     EXPECT_NEAR(r->relojActual - r->relojInicio, raced + 16667.0f, 2.0f);
