@@ -56,7 +56,7 @@ public:
 
     void iniciaVarGraficos();
     void reproducirSonido(tipos_sonido id);
-    Crono actualizarCrono(float inicio, float actual, float tiempo);
+    Crono actualizarCrono(double inicio, double actual, float tiempo);
 
     void LeerTodosHS();
     Highscore LeerUnHS(int escenario, int dificultad, int posicion);

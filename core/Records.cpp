@@ -117,7 +117,7 @@ Configuracion::Highscore Configuracion::LeerUnHS(int escenario, int dificultad, 
 
     const Claves claves = construirClaves(ordenGrabacion[escenario], dificultad, posicion);
     const std::string nombre = almacen->getStringForKey(claves.nombre, "");
-    const int tiempo = almacen->getIntegerForKey(claves.tiempo, 0);
+    int tiempo = almacen->getIntegerForKey(claves.tiempo, 0);
 
     const int cambios = copiarNombre(entrada.nombre, sizeof entrada.nombre, nombre.c_str());
     if (cambios & NOMBRE_REPARADO) almacen->noteIgnored(claves.nombre, "bytes that are not UTF-8");
@@ -125,6 +125,11 @@ Configuracion::Highscore Configuracion::LeerUnHS(int escenario, int dificultad, 
 
     if (tiempo < 0 || tiempo > kTiempoMaximoCreible) {
         almacen->noteIgnored(claves.tiempo, tiempo < 0 ? "negative time" : "time no race can take");
+        tiempo = 0;
+    }
+    // An entry without a time it can be believed for (none stored, not a
+    // whole number, out of range) is empty, and an empty entry has no name.
+    if (tiempo == 0) {
         entrada.nombre[0] = '\0';
         return entrada;
     }

@@ -179,6 +179,41 @@ TEST(DamagedStoreTest, UntrustedEntriesCountAsEmptyAndAreReportedOnce) {
     EXPECT_TRUE(readBytes(ruta) == bytes) << "loading rewrote the file";
 }
 
+// A stored time that is not a believable race time empties its entry, and
+// an empty entry has no name: the tables would show "04. NEG  00:00.00".
+TEST(DamagedStoreTest, AnEntryWithoutATrustedTimeKeepsNoName) {
+    const struct {
+        const char* tiempo;  // the stored value, as SQL
+        float leido;         // the time read back, 0 for an empty entry
+    } casos[] = {
+        {"20000", 20000.0f},
+        {"-5", 0.0f},
+        {"600001", 0.0f},
+        {"4294987296", 0.0f},  // 2^32 + 20000 must not wrap to 20000
+        {"9000000000", 0.0f},
+        {"'abc'", 0.0f},
+        {"21000.5", 0.0f},
+        {"0", 0.0f},
+        {"NULL", 0.0f},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tiempo);
+        TempFolder carpeta;
+        ASSERT_TRUE(executeOnFile(carpeta.file("tolvo.db"),
+            std::string("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value);"
+                        "INSERT INTO settings VALUES ('SCO00-00-00N', 'NEG'), ('SCO00-00-00T', ") +
+                caso.tiempo + ");"));
+        ::testing::internal::CaptureStderr();
+        {
+            CoreWorld world(carpeta.path());
+            Configuracion c;
+            EXPECT_EQ(c.tablaRecords[0][0][0].tiempo, caso.leido);
+            EXPECT_STREQ(c.tablaRecords[0][0][0].nombre, caso.leido > 0 ? "NEG" : "");
+        }
+        ::testing::internal::GetCapturedStderr();
+    }
+}
+
 TEST(DamagedStoreTest, TableOutOfOrderIsSortedAndWrittenWholeOnTheNextRecord) {
     TempFolder carpeta;
     const std::string ruta = carpeta.file("tolvo.db");

@@ -74,7 +74,7 @@ TEST(LifecycleTest, SurfaceRecreatedInARaceRestoresDrawingAndNothingOfTheRace) {
     const std::string carpeta = game.dataDir();
     ASSERT_TRUE(game.screenshot(carpeta + "/antes.png"));
     const b2Vec2 moneda = carrera->cuerpoMoneda->GetPosition();
-    const float inicio = carrera->relojInicio;
+    const double inicio = carrera->relojInicio;
     const std::string crono = carrera->etiquetaCrono->getString();
     const TolvoScene::Modos_vista modo = carrera->modoVista;
     int avisos = 0;
@@ -138,7 +138,7 @@ TEST(LifecycleTest, BackgroundPausesARunningRaceOnce) {
     ASSERT_NE(carrera, nullptr);
     ASSERT_EQ(carrera->modoVista, TolvoScene::VISTA_JUEGO);
 
-    const float alIrse = static_cast<float>(Clock::now());
+    const double alIrse = static_cast<double>(Clock::now());
     game.background();
     EXPECT_EQ(carrera->modoVista, TolvoScene::VISTA_PAUSA);
     EXPECT_TRUE(carrera->popupPause->isVisible());
@@ -166,7 +166,7 @@ TEST(LifecycleTest, BackgroundLeavesAnEndedRaceInItsPopup) {
         TolvoScene* carrera = game.config()->escenaCarrera;
         ASSERT_NE(carrera, nullptr);
         carrera->abrirPopup(modo, true);
-        const float relojPausa = carrera->relojPausa;
+        const double relojPausa = carrera->relojPausa;
         game.clearLog();
 
         game.background();
