@@ -1,6 +1,7 @@
 // Every effect decodes with SDL_mixer and sounds at once; the effects share
 // one loudness, never clip, and the tyre noises carry no hiss; the engine
-// sound loops without a seam; the music is a long, seamless loop.
+// sound loops without a seam; the music is a long piece that loops
+// without a seam.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -157,6 +158,39 @@ TEST_F(SoundFiles, MusicIsALongMp3) {
     Mix_Music* music = Mix_LoadMUS(assets::path(assets::kMusic).c_str());
     ASSERT_NE(music, nullptr) << Mix_GetError();
     EXPECT_EQ(Mix_GetMusicType(music), MUS_MP3);
-    EXPECT_GE(Mix_MusicDuration(music), 30.0);
+    EXPECT_GE(Mix_MusicDuration(music), 90.0);
     Mix_FreeMusic(music);
+}
+
+// The decoder trims the encoder's delay and padding, so the piece is a
+// whole number of two-second bars, and its end runs into its start.
+TEST_F(SoundFiles, MusicLoopsWithoutASeam) {
+    ASSERT_TRUE(open_) << Mix_GetError();
+    std::vector<double> s = decode(assets::kMusic);
+    ASSERT_GT(s.size(), 44100u * 90) << Mix_GetError();
+    EXPECT_EQ(s.size() % (2 * 44100), 0u) << s.size() << " frames: a gap or a cut at the loop";
+    double biggestStep = 0;
+    for (size_t i = 1; i < s.size(); ++i) biggestStep = std::max(biggestStep, std::fabs(s[i] - s[i - 1]));
+    EXPECT_LE(std::fabs(s[0] - s.back()), biggestStep) << "the loop jumps where it wraps";
+    double whole = db(power(s, 0, s.size()));
+    EXPECT_GT(db(power(s, 0, 22050)), whole - 10) << "the loop starts out of silence";
+    EXPECT_GT(db(power(s, s.size() - 22050, s.size())), whole - 10) << "the loop ends in silence";
+}
+
+// Shifted by any whole number of bars up to half its length, the piece
+// differs from itself: it is not a short pattern played over and over.
+TEST_F(SoundFiles, MusicDoesNotRepeatAShortPattern) {
+    ASSERT_TRUE(open_) << Mix_GetError();
+    std::vector<double> s = decode(assets::kMusic);
+    ASSERT_GT(s.size(), 44100u * 90) << Mix_GetError();
+    const size_t bar = 2 * 44100, n = s.size();
+    const double energy = power(s, 0, n);
+    for (size_t lag = bar; lag <= n / 2; lag += bar) {
+        double diff = 0;
+        for (size_t i = 0; i < n; ++i) {
+            double d = s[i] - s[(i + lag) % n];
+            diff += d * d;
+        }
+        EXPECT_GT(diff / n, 0.25 * energy) << "the music repeats itself after " << lag / bar << " bars";
+    }
 }
