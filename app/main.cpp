@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AssetFolder.h"
 #include "app/InputScript.h"
 #include "app/LaunchOptions.h"
 #include "app/QuickRace.h"
@@ -91,7 +92,8 @@ EngineOptions engineOptions(const LaunchOptions& o) {
     e.windowWidth = o.windowWidth;
     e.windowHeight = o.windowHeight;
     e.fullscreen = o.fullscreen;
-    e.assetDir = o.assetDir.empty() ? executableFolder() + "/assets" : o.assetDir;
+    e.assetDir = o.assetDir.empty() ? defaultAssetFolder(executableFolder(), TOLVO_DATA_FROM_BIN)
+                                    : o.assetDir;
     e.dataDir = o.dataDir;
     e.logEvents = o.logEvents;
     e.tiltSensitivity = o.tiltSensitivity;
