@@ -193,7 +193,7 @@ std::string launchHelp() {
            "  --assets DIR           folder of the game files (default: <tolvo's folder>/assets,\n"
            "                         else <tolvo's folder>/../share/tolvo as installed)\n"
            "  --headless             no window and no sound; one update of 1/60 s a frame\n"
-           "  --frames N             quit after N frames\n"
+           "  --frames N             quit after N updates (60 a second)\n"
            "  --screenshot FILE      save the last frame as PNG on quit\n"
            "  --input FILE           play a timed input script (see below)\n"
            "  --log-events           print every sound request, host call and screen change\n"
