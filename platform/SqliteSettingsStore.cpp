@@ -165,30 +165,49 @@ bool SqliteSettingsStore::loadAll(std::string& problem) {
         if (keyText == nullptr) continue;
         const std::string key(reinterpret_cast<const char*>(keyText),
                               static_cast<size_t>(sqlite3_column_bytes(select.stmt, 0)));
-        Value value;
-        switch (sqlite3_column_type(select.stmt, 1)) {
-            case SQLITE_INTEGER:
-                value.kind = Value::Integer;
-                value.integer = sqlite3_column_int64(select.stmt, 1);
-                break;
-            case SQLITE_TEXT: {
-                value.kind = Value::Text;
-                const unsigned char* text = sqlite3_column_text(select.stmt, 1);
-                const int bytes = sqlite3_column_bytes(select.stmt, 1);
-                if (text != nullptr)
-                    value.text.assign(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes));
-                break;
-            }
-            default:
-                value.kind = Value::Other;
-                break;
-        }
-        values_[key] = value;
+        values_[key] = columnValue(select.stmt, 1);
     }
     if (status != SQLITE_DONE) {
         problem = sqlite3_errmsg(db_);
         return false;
     }
+    return true;
+}
+
+SqliteSettingsStore::Value SqliteSettingsStore::columnValue(sqlite3_stmt* stmt, int column) {
+    Value value;
+    switch (sqlite3_column_type(stmt, column)) {
+        case SQLITE_INTEGER:
+            value.kind = Value::Integer;
+            value.integer = sqlite3_column_int64(stmt, column);
+            break;
+        case SQLITE_TEXT: {
+            value.kind = Value::Text;
+            const unsigned char* text = sqlite3_column_text(stmt, column);
+            const int bytes = sqlite3_column_bytes(stmt, column);
+            if (text != nullptr)
+                value.text.assign(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes));
+            break;
+        }
+        default:
+            value.kind = Value::Other;
+            break;
+    }
+    return value;
+}
+
+bool SqliteSettingsStore::refresh(const std::string& key) {
+    if (db_ == nullptr) return true;  // memory only: nobody else's values to see
+    Statement select(db_, "SELECT value FROM settings WHERE key = ?1");
+    if (select.status != SQLITE_OK) return false;
+    sqlite3_bind_text(select.stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    const int status = sqlite3_step(select.stmt);
+    if (status == SQLITE_ROW)
+        values_[key] = columnValue(select.stmt, 0);
+    else if (status == SQLITE_DONE)
+        values_.erase(key);
+    else
+        return false;
     return true;
 }
 
@@ -254,6 +273,8 @@ bool SqliteSettingsStore::writePending() {
     if (db_ == nullptr) return false;  // memory only: said so when opening
 
     bool ok = execute(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
+    // The hook sees the file as it is now and may add values to write.
+    if (ok && hook_) ok = hook_();
     if (ok) {
         Statement insert(db_, "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)");
         ok = insert.status == SQLITE_OK;

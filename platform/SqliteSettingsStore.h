@@ -3,11 +3,13 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/SettingsStore.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // The persisted key/value store on SQLite: one table in <dataDir>/tolvo.db.
 //
@@ -46,6 +48,8 @@ public:
     bool commitBatch() override;
     void noteIgnored(const std::string& key, const std::string& reason) override;
     void reportIgnored() override;
+    void setWriteHook(WriteHook hook) override { hook_ = std::move(hook); }
+    bool refresh(const std::string& key) override;
 
     // False only when the data folder could not be created.
     bool usable() const { return usable_; }
@@ -62,6 +66,7 @@ private:
         std::string text;
     };
 
+    static Value columnValue(sqlite3_stmt* stmt, int column);
     void open();
     bool verify(std::string& problem);
     long long pragmaInteger(const char* sql);
@@ -81,4 +86,5 @@ private:
     std::map<std::string, Value> pending_;
     std::vector<std::string> ignored_;
     std::set<std::string> noted_;
+    WriteHook hook_;
 };
