@@ -233,11 +233,12 @@ bool Configuracion::fusionarConAlmacen() {
 bool Configuracion::fusionarTabla(SettingsStore& almacen, int escenario, int dificultad) {
     // The file's table as it is now, in ranking order.
     std::vector<Highscore> fusion;
+    Highscore leidas[NUM_POSICIONES];
     for (int p = 0; p < NUM_POSICIONES; ++p) {
         const Claves claves = construirClaves(ordenGrabacion[escenario], dificultad, p);
         if (!almacen.refresh(claves.nombre) || !almacen.refresh(claves.tiempo)) return false;
-        const Highscore entrada = leerEntrada(almacen, claves, false);
-        if (entrada.tiempo != 0) fusion.push_back(entrada);
+        leidas[p] = leerEntrada(almacen, claves, false);
+        if (leidas[p].tiempo != 0) fusion.push_back(leidas[p]);
     }
     std::stable_sort(fusion.begin(), fusion.end(), [](const Highscore& a, const Highscore& b) {
         return a.tiempo < b.tiempo;
@@ -262,17 +263,21 @@ bool Configuracion::fusionarTabla(SettingsStore& almacen, int escenario, int dif
     }
     if (fusion.size() > static_cast<size_t>(NUM_POSICIONES)) fusion.resize(NUM_POSICIONES);
 
+    // The merged entries go first; below them the file keeps what it holds
+    // (empty entries, untrusted ones), except a record that moved up.
     Highscore* tabla = tablaRecords[escenario][dificultad];
     for (int p = 0; p < NUM_POSICIONES; ++p) {
+        const Claves claves = construirClaves(ordenGrabacion[escenario], dificultad, p);
         if (p < static_cast<int>(fusion.size())) {
-            const Claves claves = construirClaves(ordenGrabacion[escenario], dificultad, p);
-            almacen.setStringForKey(claves.nombre, fusion[p].nombre);
-            almacen.setIntegerForKey(claves.tiempo, milisegundosEnteros(fusion[p].tiempo));
             tabla[p] = fusion[p];
         } else {
+            tabla[p] = leidas[p];
+            if (tabla[p].tiempo == 0) continue;
             tabla[p].nombre[0] = '\0';
             tabla[p].tiempo = 0.0f;
         }
+        almacen.setStringForKey(claves.nombre, tabla[p].nombre);
+        almacen.setIntegerForKey(claves.tiempo, milisegundosEnteros(tabla[p].tiempo));
     }
     return true;
 }

@@ -1,6 +1,7 @@
 // The built launcher, run as a child process.
 
 #include <SDL_image.h>
+#include <sqlite3.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -102,31 +103,76 @@ TEST_F(LauncherTest, ADataFolderThatCannotBeMadeStopsBeforeStarting) {
     EXPECT_TRUE(std::filesystem::is_directory(dir_ + "/new/deeper/data"));
 }
 
-TEST_F(LauncherTest, AReadOnlyDataFolderStillPlaysAndSaysSoOnce) {
-    const std::string folder = dir_ + "/readonly";
-    std::filesystem::create_directory(folder);
-    std::filesystem::permissions(dir_, std::filesystem::perms(0755));
-    std::filesystem::permissions(folder, std::filesystem::perms(0555));
-    // Root writes anywhere: run the game as nobody, from a copy of the game
-    // in this folder (the build tree may sit where nobody cannot look).
-    const bool asNobody = geteuid() == 0;
-    const std::string prefix = asNobody ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
-    std::string game = TOLVO_EXECUTABLE;
-    if (asNobody) {
-        game = dir_ + "/tolvo";
-        std::filesystem::copy_file(TOLVO_EXECUTABLE, game);
-        std::filesystem::copy(TOLVO_ASSET_DIR, dir_ + "/assets");
-        std::filesystem::permissions(dir_ + "/assets", std::filesystem::perms(0755));
+// A data folder the game may not change. Root writes anywhere, so as root
+// the game runs as nobody, from a copy of the game in the test's folder
+// (the build tree may sit where nobody cannot look).
+class ReadOnlyFolderTest : public LauncherTest {
+protected:
+    void SetUp() override {
+        LauncherTest::SetUp();
+        folder_ = dir_ + "/readonly";
+        std::filesystem::create_directory(folder_);
     }
+    void TearDown() override { std::filesystem::permissions(folder_, std::filesystem::perms(0755)); }
+
+    // The files already in the folder stay the runner's to write.
+    Outcome runReadOnly(const std::string& args) {
+        const bool asNobody = geteuid() == 0;
+        std::string game = TOLVO_EXECUTABLE;
+        std::string prefix;
+        if (asNobody) {
+            prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+            game = dir_ + "/tolvo";
+            std::filesystem::copy_file(TOLVO_EXECUTABLE, game);
+            std::filesystem::copy(TOLVO_ASSET_DIR, dir_ + "/assets");
+            std::filesystem::permissions(dir_ + "/assets", std::filesystem::perms(0755));
+            for (const auto& entry : std::filesystem::directory_iterator(folder_))
+                EXPECT_EQ(chown(entry.path().c_str(), 65534, 65534), 0);
+        }
+        std::filesystem::permissions(dir_, std::filesystem::perms(0755));
+        std::filesystem::permissions(folder_, std::filesystem::perms(0555));
+        return launcher_.run(game, args, folder_, prefix);
+    }
+    std::string folder_;
+};
+
+TEST_F(ReadOnlyFolderTest, AReadOnlyDataFolderStillPlaysAndSaysSoOnce) {
     const std::string script = file("play.txt", "330 tap 715 543\n400 quit\n");
     std::filesystem::permissions(script, std::filesystem::perms(0644));
-    const Outcome r =
-        launcher_.run(game, "--headless --log-events --input " + script, folder, prefix);
+    const Outcome r = runReadOnly("--headless --log-events --input " + script);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("scene SelEscenario\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.err.find(folder), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(folder_), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;  // one line
-    std::filesystem::permissions(folder, std::filesystem::perms(0755));
+}
+
+TEST_F(ReadOnlyFolderTest, AnUnfinishedWriteUndoneFromItsJournalIsSaidSo) {
+    // A run killed in the middle of a write leaves its journal behind.
+    const std::string store = folder_ + "/tolvo.db";
+    const pid_t child = fork();
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(store.c_str(), &db);
+        sqlite3_exec(db,
+                     "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value);"
+                     "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299) "
+                     "INSERT INTO settings SELECT 'K' || i, hex(randomblob(50)) FROM n;"
+                     "PRAGMA cache_size = 1; BEGIN;"
+                     "UPDATE settings SET value = hex(randomblob(100));",
+                     nullptr, nullptr, nullptr);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(std::filesystem::exists(store + "-journal"));
+    const std::string before = slurp(store);
+
+    const Outcome r = runReadOnly("--headless --frames 5");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;  // one line
+    EXPECT_NE(r.err.find("undone in the file from its journal"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("left as it is"), std::string::npos) << r.err;
+    EXPECT_NE(slurp(store), before);  // what the line says did happen
 }
 
 TEST_F(LauncherTest, ABadReplayStopsBeforeStarting) {
