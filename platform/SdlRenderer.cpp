@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "engine/Fatal.h"
+#include "platform/PngFile.h"
 #include "platform/QuietStderr.h"
 #include "platform/SdlTexture.h"
 
@@ -351,10 +352,7 @@ bool SdlRenderer::saveScreenshot(const std::string& path) {
     if (frame == nullptr) {
         return false;
     }
-    const bool saved = IMG_SavePNG(frame, path.c_str()) == 0;
-    if (!saved) {
-        lastError_ = IMG_GetError();
-    }
+    const bool saved = PngFile::save(frame, path, lastError_);
     SDL_FreeSurface(frame);
     return saved;
 }

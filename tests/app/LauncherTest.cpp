@@ -217,10 +217,27 @@ TEST_F(LauncherTest, ScriptTakesScreenshotsAndQuits) {
 }
 
 TEST_F(LauncherTest, FailedScreenshotIsReportedAndExitsOne) {
-    const Outcome r = run("--headless --frames 1 --screenshot " + dir_ + "/no/such/dir/x.png");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err.rfind("tolvo: cannot save screenshot " + dir_ + "/no/such/dir/x.png: ", 0), 0u)
-        << r.err;
+    const std::string missing = dir_ + "/no/such/dir/x.png";
+    const std::string cut = dir_ + "/cut.png";
+    const std::string script = file("shot.txt", "3 screenshot " + cut + "\n5 quit\n");
+    // A file size limit below the picture's size stands for a full disk.
+    const std::string smallDisk = "trap '' XFSZ; ulimit -f 40;";
+    const struct Case {
+        std::string args, prefix, shot;
+    } cases[] = {
+        {"--frames 1 --screenshot " + missing, "", missing},
+        {"--frames 1 --screenshot /dev/full", "", "/dev/full"},
+        {"--frames 1 --screenshot " + cut, smallDisk, cut},
+        {"--input " + script, smallDisk, cut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Outcome r = run("--headless " + c.args, c.prefix);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err.rfind("tolvo: cannot save screenshot " + c.shot + ": ", 0), 0u) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;  // one line
+        EXPECT_FALSE(std::filesystem::exists(cut));  // no cut picture left
+    }
 }
 
 TEST_F(LauncherTest, MissingAssetsEndTheRunWithOneLineAndStatusOne) {
