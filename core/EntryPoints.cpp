@@ -4,23 +4,54 @@
 
 #include <jni.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "core/GameApplication.h"
 #include "engine/Engine.h"
+#include "engine/Fatal.h"
+#include "engine/FatalError.h"
 #include "engine/JniGlue.h"
 #include "engine/SceneManager.h"
+#include "engine/SurfaceSize.h"
 #include "engine/View.h"
 
 namespace {
 
 // Built on the first native-init (unless the process already has an
-// engine) and kept until the process ends.
+// engine) and kept until the process ends, or until the game fails.
 Engine* g_motor = nullptr;
+GameApplication* g_aplicacion = nullptr;
 
 Engine* motor() {
-    return g_motor ? g_motor : Engine::instance();
+    return Engine::instance();
+}
+
+// The process is the host's: whatever the game cannot go on without (a
+// missing asset, a surface it cannot draw) must not end it. The failure is
+// logged in one line, what was built of the game goes, and the library
+// stays inert until the next native-init tries again.
+void desmontar() {
+    if (g_motor == nullptr || g_motor != motor()) return;  // not ours to take down
+    g_motor->scenes().purge();
+    delete g_aplicacion;
+    g_aplicacion = nullptr;
+    delete g_motor;
+    g_motor = nullptr;
+}
+
+template <typename Llamada>
+void protegido(Llamada llamada) {
+    const bool antes = setFatalErrorsThrow(true);
+    try {
+        llamada();
+    } catch (const FatalError& fallo) {
+        std::fprintf(stderr, "tolvo: %s; the game waits for the next start\n", fallo.what());
+        std::fflush(stderr);
+        desmontar();
+    }
+    setFatalErrorsThrow(antes);
 }
 
 // A Java system property, or "" when it is not set (or Java says no).
@@ -80,52 +111,73 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
 extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeInit(JNIEnv* env,
                                                                                  jobject /*thiz*/,
                                                                                  jint w, jint h) {
-    crearMotor(env, w, h);
-    SceneManager* escenas = SceneManager::instance();
-    if (!escenas->hasView()) {
-        View::shared()->setFrameSize(static_cast<float>(w), static_cast<float>(h));
-        GameApplication* aplicacion = new GameApplication();
-        aplicacion->run();
-    } else {
-        // The surface was re-created: give the engine its drawing state back
-        // (primitives, cached state, shaders, textures, the foreground
-        // notification, default values) and touch nothing of the game's.
-        escenas->restoreGraphicsState();
+    if (motor() == nullptr && !SurfaceSize::fits(w, h)) {
+        std::fprintf(stderr, "tolvo: cannot draw on a surface of %dx%d (%s); the game waits "
+                     "for the next start\n", static_cast<int>(w), static_cast<int>(h),
+                     SurfaceSize::kRule);
+        std::fflush(stderr);
+        return;
     }
+    protegido([&] {
+        crearMotor(env, w, h);
+        SceneManager* escenas = SceneManager::instance();
+        if (!escenas->hasView()) {
+            View::shared()->setFrameSize(static_cast<float>(w), static_cast<float>(h));
+            g_aplicacion = new GameApplication();
+            g_aplicacion->run();
+        } else {
+            // The surface was re-created: give the engine its drawing state
+            // back (primitives, cached state, shaders, textures, the foreground
+            // notification, default values) and touch nothing of the game's.
+            escenas->restoreGraphicsState();
+        }
+    });
 }
 
 extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeRender(JNIEnv*,
                                                                                    jobject) {
-    if (Engine* m = motor()) m->stepFrame();
+    protegido([] {
+        if (Engine* m = motor()) m->stepFrame();
+    });
 }
 
 extern "C" JNIEXPORT void JNICALL
 Java_org_tolvo_engine_TolvoRenderer_nativeTouchesBegin(JNIEnv*, jobject, jfloat x, jfloat y) {
-    if (Engine* m = motor()) m->touchBegan(Point(x, y));
+    protegido([=] {
+        if (Engine* m = motor()) m->touchBegan(Point(x, y));
+    });
 }
 
 extern "C" JNIEXPORT void JNICALL
 Java_org_tolvo_engine_TolvoRenderer_nativeTouchesEnd(JNIEnv*, jobject, jfloat x, jfloat y) {
-    if (Engine* m = motor()) m->touchEnded(Point(x, y));
+    protegido([=] {
+        if (Engine* m = motor()) m->touchEnded(Point(x, y));
+    });
 }
 
 extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeAccelerometer(
     JNIEnv*, jobject, jfloat x, jfloat y, jfloat z) {
-    Engine* m = motor();
-    if (m == nullptr) return;
-    Acceleration lectura;
-    lectura.x = x;
-    lectura.y = y;
-    lectura.z = z;
-    m->tilt(lectura);
+    protegido([=] {
+        Engine* m = motor();
+        if (m == nullptr) return;
+        Acceleration lectura;
+        lectura.x = x;
+        lectura.y = y;
+        lectura.z = z;
+        m->tilt(lectura);
+    });
 }
 
 extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeOnPause(JNIEnv*,
                                                                                     jobject) {
-    if (Engine* m = motor()) m->enterBackground();
+    protegido([] {
+        if (Engine* m = motor()) m->enterBackground();
+    });
 }
 
 extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeOnResume(JNIEnv*,
                                                                                      jobject) {
-    if (Engine* m = motor()) m->enterForeground();
+    protegido([] {
+        if (Engine* m = motor()) m->enterForeground();
+    });
 }
