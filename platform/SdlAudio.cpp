@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/QuietStderr.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -73,6 +74,9 @@ Mix_Chunk* SdlAudio::chunk(const std::string& path) {
     if (it != chunks_.end()) {
         return it->second;
     }
+    if (!RegularFile::readable(path, lastError_)) {
+        return nullptr;
+    }
     Mix_Chunk* loaded = nullptr;
     {
         QuietStderr quiet;
@@ -118,6 +122,9 @@ void SdlAudio::stopAll() {
 bool SdlAudio::loadMusic(const std::string& path) {
     if (music_ != nullptr && musicPath_ == path) {
         return true;
+    }
+    if (!RegularFile::readable(path, lastError_)) {
+        return false;
     }
     Mix_Music* loaded = nullptr;
     {

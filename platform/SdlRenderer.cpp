@@ -11,18 +11,10 @@
 #include "engine/Fatal.h"
 #include "platform/PngFile.h"
 #include "platform/QuietStderr.h"
+#include "platform/RegularFile.h"
 #include "platform/SdlTexture.h"
 
 namespace {
-
-bool fileReadable(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) {
-        return false;
-    }
-    std::fclose(f);
-    return true;
-}
 
 // Default window: the design size, shrunk to fit nine tenths of the display.
 void fitDisplay(int& width, int& height) {
@@ -164,8 +156,7 @@ Size SdlRenderer::outputSize() const {
 }
 
 std::shared_ptr<Texture> SdlRenderer::loadImage(const std::string& path) {
-    if (!fileReadable(path)) {
-        lastError_ = "no such file or not readable";
+    if (!RegularFile::readable(path, lastError_)) {
         return nullptr;
     }
     SDL_Surface* surface = nullptr;
@@ -196,8 +187,7 @@ TTF_Font* SdlRenderer::font(const std::string& path, int pointSize) {
     if (it != fonts_.end()) {
         return it->second;
     }
-    if (!fileReadable(path)) {
-        lastError_ = "no such file or not readable";
+    if (!RegularFile::readable(path, lastError_)) {
         return nullptr;
     }
     TTF_Font* opened = TTF_OpenFont(path.c_str(), pointSize);

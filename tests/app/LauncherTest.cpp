@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -245,6 +246,47 @@ TEST_F(LauncherTest, MissingAssetsEndTheRunWithOneLineAndStatusOne) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err.rfind("tolvo: cannot load asset " + dir_ + "/empty/PX-KT-", 0), 0u) << r.err;
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+}
+
+TEST_F(LauncherTest, FilesThatAreNotPlainFilesAreRefusedWithoutWaiting) {
+    const std::string fifo = dir_ + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    const std::string folder = dir_ + "/folder";
+    std::filesystem::create_directory(folder);
+    // Every asset a FIFO: the first one the game opens would wait forever.
+    const std::string assets = dir_ + "/fifo-assets";
+    std::filesystem::create_directory(assets);
+    for (const auto& entry : std::filesystem::directory_iterator(TOLVO_ASSET_DIR))
+        ASSERT_EQ(mkfifo((assets + "/" + entry.path().filename().string()).c_str(), 0644), 0);
+    const std::string big = file("big.txt", "0 quit\n");
+    std::filesystem::resize_file(big, 64 * 1024 * 1024 + 1);
+
+    const struct Case {
+        std::string args;
+        int status;
+        std::string err;
+    } cases[] = {
+        {"--input " + fifo, 2, "tolvo: cannot read input script " + fifo + ": not a regular file\n"},
+        {"--input /dev/zero", 2, "tolvo: cannot read input script /dev/zero: not a regular file\n"},
+        {"--input " + folder, 2,
+         "tolvo: cannot read input script " + folder + ": not a regular file\n"},
+        {"--input " + big, 2, "tolvo: cannot read input script " + big + ": larger than 64 MB\n"},
+        {"--replay " + fifo, 2, "tolvo: cannot read replay " + fifo + ": not a regular file\n"},
+        {"--replay " + big, 2, "tolvo: cannot read replay " + big + ": larger than 64 MB\n"},
+        {"--record " + fifo, 2, "tolvo: cannot write the replay " + fifo + ": not a regular file\n"},
+        {"--record /dev/null", 2, "tolvo: cannot write the replay /dev/null: not a regular file\n"},
+        {"--assets " + assets, 1, "tolvo: cannot load asset " + assets + "/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Outcome r = run("--headless --frames 5 " + c.args, "timeout 20");
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    }
+    EXPECT_NE(run("--headless --frames 5 --assets " + assets, "timeout 20")
+                  .err.find(": not a regular file\n"),
+              std::string::npos);
 }
 
 TEST_F(LauncherTest, RaceFlagStartsTheRaceAfterTheIntro) {
