@@ -165,7 +165,7 @@ ReplayParse failure(int line, const std::string& problem) {
     ReplayParse result;
     result.ok = false;
     result.errorLine = line;
-    result.error = "line " + std::to_string(line) + ": " + problem;
+    result.error = "line " + std::to_string(line) + ": " + TextFields::printable(problem);
     return result;
 }
 

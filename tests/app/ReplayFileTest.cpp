@@ -189,6 +189,10 @@ TEST(ReplayFile, MalformedLinesAreErrorsNamingThem) {
         {w + "release now\n", 3, "release takes 0 value(s), found 1"},
         {w + "wiggle 1\n", 3, "unknown entry \"wiggle\""},
         {w + "frame 0 0 0\n\n# fine\ntap 1 2\n", 6, "unknown entry \"tap\""},
+        // Terminal escapes in a bad token are shown, not sent to the terminal.
+        {w + "\x1b[31mframe\x07 0 0 0\n", 3, "unknown entry \"\\x1b[31mframe\\x07\""},
+        {w + "frame 0 \x1b]0;x\x07 0\n", 3,
+         "frame needs elapsed seconds from 0 to 1, found \"\\x1b]0;x\\x07\""},
     };
     for (const Case& c : cases) {
         const ReplayParse p = parseReplay("tolvo-replay 1\n" + c.body);
