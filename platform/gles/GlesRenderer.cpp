@@ -37,35 +37,6 @@ void setCorner(GlesVertex& corner, const Point& at, float u, float v, Color colo
     corner = GlesVertex{at.x, at.y, u, v, colour.r, colour.g, colour.b, colour.a};
 }
 
-// The corners of the local box (0,0)-(size) under the world transform, in
-// the order bottom-left, bottom-right, top-right, top-left of the box. An
-// unturned, unflipped box lands on whole pixels as the SDL renderer puts
-// it: its top-left corner (counted from the top) and its size are cut to
-// whole pixels, so images stay as crisp as on the desktop and both
-// pictures agree.
-void corners(const Affine& world, Size size, float pixelScale, float heightPixels, Point out[4]) {
-    if (world.b == 0.0f && world.c == 0.0f && world.a > 0.0f && world.d > 0.0f) {
-        const float left = std::trunc(world.tx * pixelScale);
-        const float fromTop =
-            std::trunc(heightPixels - (world.ty + size.height * world.d) * pixelScale);
-        const float width = std::trunc(size.width * world.a * pixelScale);
-        const float height = std::trunc(size.height * world.d * pixelScale);
-        const float x0 = left / pixelScale;
-        const float x1 = (left + width) / pixelScale;
-        const float y1 = (heightPixels - fromTop) / pixelScale;
-        const float y0 = (heightPixels - fromTop - height) / pixelScale;
-        out[0] = Point(x0, y0);
-        out[1] = Point(x1, y0);
-        out[2] = Point(x1, y1);
-        out[3] = Point(x0, y1);
-        return;
-    }
-    out[0] = world.apply(Point(0, 0));
-    out[1] = world.apply(Point(size.width, 0));
-    out[2] = world.apply(Point(size.width, size.height));
-    out[3] = world.apply(Point(0, size.height));
-}
-
 }  // namespace
 
 GlesRenderer::GlesRenderer(const GlesRendererOptions& options)
@@ -107,6 +78,30 @@ void GlesRenderer::buildPipeline() {
 
 void GlesRenderer::checkThread() const {
     assert(std::this_thread::get_id() == thread_ && "GlesRenderer used off its GL thread");
+}
+
+void GlesRenderer::quadCorners(const Affine& world, Size size, float pixelScale, float heightPixels,
+                               Point out[4]) {
+    if (world.b == 0.0f && world.c == 0.0f && world.a > 0.0f && world.d > 0.0f) {
+        const float left = std::trunc(world.tx * pixelScale);
+        const float fromTop =
+            std::trunc(heightPixels - (world.ty + size.height * world.d) * pixelScale);
+        const float width = std::trunc(size.width * world.a * pixelScale);
+        const float height = std::trunc(size.height * world.d * pixelScale);
+        const float x0 = left / pixelScale;
+        const float x1 = (left + width) / pixelScale;
+        const float y1 = (heightPixels - fromTop) / pixelScale;
+        const float y0 = (heightPixels - fromTop - height) / pixelScale;
+        out[0] = Point(x0, y0);
+        out[1] = Point(x1, y0);
+        out[2] = Point(x1, y1);
+        out[3] = Point(x0, y1);
+        return;
+    }
+    out[0] = world.apply(Point(0, 0));
+    out[1] = world.apply(Point(size.width, 0));
+    out[2] = world.apply(Point(size.width, size.height));
+    out[3] = world.apply(Point(0, size.height));
 }
 
 Size GlesRenderer::outputSize() const {
@@ -253,7 +248,8 @@ void GlesRenderer::drawTexture(const Texture& texture, const Affine& world, Size
     }
     // Image rows run top to bottom; the local box has y up.
     Point at[4];
-    corners(world, content, static_cast<float>(pixelScale_), static_cast<float>(pixelHeight()), at);
+    quadCorners(world, content, static_cast<float>(pixelScale_), static_cast<float>(pixelHeight()),
+                at);
     GlesVertex quad[4];
     setCorner(quad[0], at[0], 0.0f, 1.0f, tint);
     setCorner(quad[1], at[1], 1.0f, 1.0f, tint);
@@ -267,7 +263,7 @@ void GlesRenderer::fillRect(const Affine& world, Size size, Color color) {
         return;
     }
     Point at[4];
-    corners(world, size, static_cast<float>(pixelScale_), static_cast<float>(pixelHeight()), at);
+    quadCorners(world, size, static_cast<float>(pixelScale_), static_cast<float>(pixelHeight()), at);
     GlesVertex quad[4];
     for (int i = 0; i < 4; ++i) {
         setCorner(quad[i], at[i], 0.0f, 0.0f, color);

@@ -90,6 +90,15 @@ public:
     // Textures alive (made by this renderer and not yet destroyed).
     int liveTextures() const;
 
+    // Where a quad lands: the corners of the local box (0,0)-(size) under
+    // the world transform, bottom-left, bottom-right, top-right, top-left
+    // of the box, in points. An unturned, unflipped box lands on whole
+    // pixels as the SDL renderer puts it: its top-left corner (counted from
+    // the top) and its size are cut to whole pixels, so images stay as
+    // crisp as on the desktop and both pictures agree.
+    static void quadCorners(const Affine& world, Size size, float pixelScale, float heightPixels,
+                            Point out[4]);
+
 private:
     SDL_Surface* decode(const GlesTexture::Source& source, bool& opaque);
     SDL_Surface* rasterise(const std::string& fontPath, int pointSize, const std::string& text,
