@@ -111,4 +111,19 @@ TEST(SurfaceTest, ImageWhoseFileIsGoneIsCountedAndDrawsNothing) {
         << "the cleared background shows";
 }
 
+// A node may hold its texture after the renderer is gone (at shutdown):
+// letting go of it then frees nothing and touches nothing.
+TEST(SurfaceTest, TextureOutlivesItsRenderer) {
+    std::shared_ptr<Texture> held;
+    {
+        GlesTarget target(64, 64);
+        ASSERT_TRUE(target.ready()) << target.error();
+        held = target.renderer().loadImage(assetPath(TOLVO_ASSET_DIR, "PX-KT-GTolvo.png"));
+        ASSERT_TRUE(held);
+    }
+    EXPECT_EQ(static_cast<GlesTexture&>(*held).name(), 0u);
+    EXPECT_EQ(held->width(), 64);
+    held.reset();
+}
+
 }  // namespace
