@@ -29,7 +29,8 @@
 // come on a thread Java made (the host's render thread), so that the
 // lookup sees the app's classes. Every request runs on the thread it is
 // made on; the backend is not thread-safe (the engine calls it from its one
-// render thread).
+// render thread). Destroy it while the Java VM is up (not from a static
+// destructor at exit): it lets go of its reference to the class.
 //
 // The engine's effect ids are its own; each is mapped to the id the host
 // returned. A looping effect stays mapped until stopped; of the effects

@@ -2,14 +2,15 @@
 // library directly, so the JVM test sees what reaches the Java sound class.
 #include <jni.h>
 
-#include <memory>
 #include <string>
 
 #include "platform/jni/JavaSoundBackend.h"
 
 namespace {
 
-std::unique_ptr<JavaSoundBackend> g_backend;
+// Made and destroyed by the driver while the VM is up: never by a static
+// destructor at exit, when the VM is going away.
+JavaSoundBackend* g_backend = nullptr;
 
 // The text as real UTF-8 (not JNI's modified UTF-8), as the engine holds paths.
 std::string utf8(JNIEnv* env, jstring text) {
@@ -48,7 +49,13 @@ std::string utf8(JNIEnv* env, jstring text) {
 extern "C" {
 
 JNIEXPORT void JNICALL SOUND_PROBE(reset)(JNIEnv*, jclass) {
-    g_backend = std::make_unique<JavaSoundBackend>();
+    delete g_backend;
+    g_backend = new JavaSoundBackend();
+}
+
+JNIEXPORT void JNICALL SOUND_PROBE(release)(JNIEnv*, jclass) {
+    delete g_backend;
+    g_backend = nullptr;
 }
 
 JNIEXPORT jboolean JNICALL SOUND_PROBE(preload)(JNIEnv* env, jclass, jstring path) {

@@ -100,6 +100,7 @@ public final class SoundDriver {
             expectCalls(recorded("org.tolvo.engine.TolvoSound"), expected);
         }
 
+        SoundProbe.release();
         System.out.println((failures == 0 ? "OK " : "FAILED ") + mode);
         System.exit(failures == 0 ? 0 : 1);
     }

@@ -1,11 +1,13 @@
 package org.tolvo.test;
 
 // Test-only access to the engine's Java sound backend (libtolvoprobe.so):
-// each method is the backend's own, on one backend made by reset().
+// each method is the backend's own, on one backend made by reset() and
+// destroyed by release().
 public final class SoundProbe {
     private SoundProbe() {}
 
     public static native void reset();
+    public static native void release();
     public static native boolean preload(String path);
     public static native void play(int id, String path, boolean loop);
     public static native void stop(int id);
