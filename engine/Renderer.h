@@ -51,4 +51,11 @@ public:
     virtual std::string lastError() const { return "cannot be read"; }
     // Size of the drawing area in points.
     virtual Size outputSize() const { return Size(1024, 768); }
+
+    // The drawing surface was made anew and the backend's device objects
+    // are gone with the old one: build them again, and upload every live
+    // texture and label again into the same Texture objects. Returns false
+    // when the backend keeps nothing on the device (its textures are then
+    // restored by the texture cache, from their files).
+    virtual bool recreateDeviceObjects() { return false; }
 };
