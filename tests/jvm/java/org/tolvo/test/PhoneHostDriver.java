@@ -74,7 +74,12 @@ public final class PhoneHostDriver {
         check(context != 0, "a GL ES context");
         TolvoRenderer r = new TolvoRenderer();
         r.nativeDisplayRotation(90);
+        final long startNanos = System.nanoTime();
         r.nativeInit(1024, 768);
+        r.nativeRender();
+        final double startMillis = (System.nanoTime() - startNanos) / 1e6;
+        System.out.println("start-up through native-init to the first drawn frame: "
+                           + startMillis + " ms");
 
         // Intro, then the main menu (which hides the banner), drawn with GL.
         check(renderUntil(r, () -> PhoneProbe.screen().equals("MenuPrincipal"), 15000),
