@@ -27,8 +27,8 @@ if(NOT TOLVO_ARM64_SYSROOT OR NOT EXISTS "${TOLVO_ARM64_SYSROOT}/usr/include")
 endif()
 set(CMAKE_SYSROOT "${TOLVO_ARM64_SYSROOT}")
 
-# Libraries, headers and CMake packages come from the sysroot; programs
-# (pkg-config, the JDK's headers aside) from the host.
+# Libraries, headers and CMake packages come from the sysroot, programs from
+# the host (the JDK's headers are looked up on the host by name).
 set(CMAKE_FIND_ROOT_PATH "${TOLVO_ARM64_SYSROOT}")
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
