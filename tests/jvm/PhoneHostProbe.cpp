@@ -21,16 +21,10 @@
 #include "tests/support/OffscreenGl.h"
 #include "tools/autoplay/AutoplayController.h"
 #include "tools/autoplay/Observation.h"
+#include "tests/jvm/ProbeText.h"
 
 namespace {
 
-std::string utf8(JNIEnv* env, jstring text) {
-    if (text == nullptr) return std::string();
-    const char* chars = env->GetStringUTFChars(text, nullptr);
-    std::string result = chars ? chars : "";
-    if (chars) env->ReleaseStringUTFChars(text, chars);
-    return result;
-}
 
 // The controller of the race that runs, and its last answer, updated at
 // every update of the game through the engine's frame hook.
