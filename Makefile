@@ -35,10 +35,11 @@ test: build
 
 # Not run under qemu-user (README, "Maintainers"): the JVM tests (the host's
 # JVM cannot load an arm64 library), the fuzzers (clang builds and runs them
-# for the host) and the real window under Xvfb (real-time play with held keys
-# needs the game at full speed, which emulation does not give).
+# for the host), the real window under Xvfb (real-time play with held keys
+# needs the game at full speed, which emulation does not give) and the .deb
+# (dpkg-shlibdeps looks for the libraries of the machine it runs on).
 ARM64_SKIP_LABELS = ^(jvm|fuzz)$$
-ARM64_SKIP_TESTS  = ^DesktopUnderXvfb$$
+ARM64_SKIP_TESTS  = ^(DesktopUnderXvfb|install_package)$$
 
 # The host build gives the asset baker (the assets are baked on this machine);
 # install-deps adds the cross toolchain, qemu and the arm64 sysroot.
