@@ -142,6 +142,12 @@ void SdlRenderer::openWindow(const SdlRendererOptions& options) {
     if (window_ == nullptr) {
         fatalError(std::string("cannot open a window: ") + SDL_GetError());
     }
+    // The software renderer (asked for, or the only one) draws into the
+    // window's surface; SDL would otherwise show that surface through an
+    // accelerated renderer's texture every frame, which on a software GL
+    // costs several times the drawing itself. Straight to the window
+    // system instead (XShm on X11), unless the environment says otherwise.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
     if (displayRunsAt60(window_)) {
         rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
