@@ -91,8 +91,7 @@ TEST_F(PrescaledPictureTest, EveryScreenAndCourseLooksTheSame) {
         int screen = 0;
         for (const auto& make : screens) {
             show(make());
-
-            expectSamePicture("screen " + std::to_string(screen++) + " " + size);
+            EXPECT_GT(expectSamePicture("screen " + std::to_string(screen++) + " " + size), 0);
         }
         for (int course = 0; course < Configuracion::NUM_ESCENARIOS; ++course) {
             start(course);
@@ -103,7 +102,7 @@ TEST_F(PrescaledPictureTest, EveryScreenAndCourseLooksTheSame) {
         // A paused race: the popup's veil over the copied images.
         game().tap(centre(race()->rectPausa));
         game().advance(20);
-        expectSamePicture("pause " + size);
+        EXPECT_GT(expectSamePicture("pause " + size), 0);
     }
 }
 
