@@ -1,5 +1,7 @@
-// Drawing a race frame: bare SDL calls against our scene graph, and the
-// race clock label that changes every frame.
+// Drawing a race frame: bare SDL calls with every image already at screen
+// size against our scene graph (with its pre-scaled images, and without
+// them, every image scaled as it is drawn), and the race clock label that
+// changes every frame.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,7 @@
 #include "engine/SceneManager.h"
 #include "engine/TextLabel.h"
 #include "engine/TextureCache.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "race/TolvoScene.h"
 #include "tests/support/GameHarness.h"
 
@@ -89,21 +92,27 @@ void BM_RawDraw(benchmark::State& state) {
     state.counters["draws"] = static_cast<double>(raw.drawCount());
 }
 
-void BM_DrawFrame(benchmark::State& state) {
+// The engine's drawing of the frame, which must be the very one the bare
+// calls draw.
+void drawFrames(benchmark::State& state, bool prescaling) {
     raceToDraw();
-    // The frame must be the very one the bare calls draw.
     RawTarget raw(BenchGame::WIDTH, BenchGame::HEIGHT);
     if (!prepareRaw(state, raw)) {
         return;
     }
+    auto& renderer = static_cast<SdlRenderer&>(BenchGame::renderer());
+    renderer.setPrescaling(prescaling);
     raw.drawFrame();
-    const long unlike = pixelsUnlike(raw);
-    if (unlike != 0) {
-        state.SkipWithError(unlike < 0 ? "cannot read the engine's frame back"
-                                       : "the scene graph's frame differs from the bare one");
-        return;
+    // Twice: the second frame is the first with the pre-scaled images.
+    for (int shot = 0; shot < 2; ++shot) {
+        const long unlike = pixelsUnlike(raw);
+        if (unlike != 0) {
+            renderer.setPrescaling(true);
+            state.SkipWithError(unlike < 0 ? "cannot read the engine's frame back"
+                                           : "the scene graph's frame differs from the bare one");
+            return;
+        }
     }
-    Renderer& renderer = BenchGame::renderer();
     SceneManager& scenes = BenchGame::game().scenes();
     for (auto _ : state) {
         renderer.beginFrame();
@@ -111,7 +120,13 @@ void BM_DrawFrame(benchmark::State& state) {
         renderer.endFrame();
     }
     state.counters["draws"] = static_cast<double>(raw.drawCount());
+    state.counters["prescaled"] = static_cast<double>(renderer.prescaledDraws());
+    renderer.setPrescaling(true);
 }
+
+void BM_DrawFrame(benchmark::State& state) { drawFrames(state, true); }
+
+void BM_DrawFrameScaling(benchmark::State& state) { drawFrames(state, false); }
 
 // The clock label as a timed race has it every frame: a new text, drawn.
 void BM_ClockLabel(benchmark::State& state) {
@@ -138,4 +153,5 @@ void BM_ClockLabel(benchmark::State& state) {
 
 BENCHMARK(BM_RawDraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawFrameScaling)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClockLabel)->Unit(benchmark::kMicrosecond);

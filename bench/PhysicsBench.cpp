@@ -1,7 +1,9 @@
 // The race's frame against the bare physics it drives: the same autoplay
 // race replayed frame by frame, once in the game and once in a world built
 // straight from the course tables. Each replay starts afresh from the start
-// line when the recorded race is used up.
+// line when the recorded race is used up. The game's frame is measured
+// twice: its update alone, and the whole frame a player pays for, drawing
+// included.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -12,6 +14,8 @@
 #include "bench/BenchGame.h"
 #include "bench/RaceRecording.h"
 #include "engine/Engine.h"
+#include "engine/Renderer.h"
+#include "engine/SceneManager.h"
 #include "race/TolvoScene.h"
 #include "tests/support/GameHarness.h"
 
@@ -69,14 +73,16 @@ void BM_BareWorldStep(benchmark::State& state) {
     state.counters["race_frames"] = static_cast<double>(recording.frames.size());
 }
 
-// The whole frame of a running timed race: the tilt reading and pushes
-// delivered, then one engine frame without drawing (world step, coin image,
-// clock text, rules, sounds, camera, extras, and the engine's own work).
-void BM_RaceFrame(benchmark::State& state) {
+// A running timed race's frames: the tilt reading and pushes delivered,
+// then one engine frame (world step, coin image, clock text, rules, sounds,
+// camera, extras, and the engine's own work), and with draw the frame drawn
+// into the 1280 x 720 target as a window shows it.
+void raceFrames(benchmark::State& state, bool draw) {
     const int course = static_cast<int>(state.range(0));
     const RaceRecording& recording = RaceRecording::of(course);
     GameHarness& game = BenchGame::game();
     Engine& engine = game.engine();
+    Renderer& renderer = BenchGame::renderer();
     TolvoScene* race = BenchGame::startRace(course);
     std::size_t i = 0;
     for (auto _ : state) {
@@ -94,13 +100,23 @@ void BM_RaceFrame(benchmark::State& state) {
         }
         deliverInput(*race, recording.frames[i++].command);
         engine.stepFrame();
+        if (draw) {
+            renderer.beginFrame();
+            game.scenes().draw(renderer);
+            renderer.endFrame();
+        }
     }
     game.clearLog();
     state.counters["race_frames"] = static_cast<double>(recording.frames.size());
     state.counters["peak_rss_kB"] = static_cast<double>(peakResidentKilobytes());
 }
 
+void BM_RaceUpdate(benchmark::State& state) { raceFrames(state, false); }
+
+void BM_RaceFrame(benchmark::State& state) { raceFrames(state, true); }
+
 }  // namespace
 
 BENCHMARK(BM_BareWorldStep)->Apply(courses)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RaceUpdate)->Apply(courses)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RaceFrame)->Apply(courses)->Unit(benchmark::kMicrosecond);

@@ -24,6 +24,9 @@ RawTarget::~RawTarget() {
     for (auto& entry : fonts_) {
         TTF_CloseFont(entry.second);
     }
+    for (auto& entry : sized_) {
+        SDL_DestroyTexture(entry.second);
+    }
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
 }
@@ -84,6 +87,42 @@ SDL_Texture* RawTarget::text(const std::string& fontPath, int pointSize, const s
     return texture;
 }
 
+SDL_Texture* RawTarget::atSize(SDL_Texture* texture, int w, int h, std::string& error) {
+    Uint32 format = 0;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, &format, nullptr, &width, &height);
+    if (w <= 0 || h <= 0 || (w == width && h == height)) {
+        return texture;
+    }
+    const auto key = std::make_tuple(texture, w, h);
+    auto it = sized_.find(key);
+    if (it != sized_.end()) {
+        return it->second;
+    }
+    // Stretched by the renderer itself, into a texture of the source's
+    // format, so that copying it blends exactly as the stretch would.
+    SDL_Texture* sized = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (sized == nullptr || SDL_SetRenderTarget(renderer_, sized) != 0) {
+        error = std::string("cannot make a texture at screen size: ") + SDL_GetError();
+        SDL_DestroyTexture(sized);
+        return nullptr;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(sized, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(sized, SDL_ScaleModeNearest);
+    if (opaque_.count(texture) != 0) {
+        opaque_.insert(sized);
+    }
+    sized_[key] = sized;
+    return sized;
+}
+
 bool RawTarget::prepareItem(const DrawItem& item, const std::string& path, std::string& error) {
     Draw draw{};
     draw.color = SDL_Color{item.tint.r, item.tint.g, item.tint.b, item.tint.a};
@@ -114,6 +153,12 @@ bool RawTarget::prepareItem(const DrawItem& item, const std::string& path, std::
     const float h = item.content.height * scale;
     draw.dst = SDL_FRect{centre.x - w * 0.5f, (height_ - centre.y) - h * 0.5f, w, h};
     draw.angle = item.world.clockwiseDegrees();
+    if (draw.angle == 0.0) {
+        draw.texture = atSize(draw.texture, static_cast<int>(w), static_cast<int>(h), error);
+        if (draw.texture == nullptr) {
+            return false;
+        }
+    }
     draw.copy = opaque_.count(draw.texture) != 0 && item.tint.a == 255;
     if (item.tint.a != 0) {
         draws_.push_back(draw);

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <SDL.h>
@@ -13,7 +14,9 @@ typedef struct _TTF_Font TTF_Font;
 
 // Bare SDL2 drawing: an offscreen ARGB surface with the software renderer,
 // textures loaded straight with SDL_image and SDL_ttf, and a frame drawn as
-// a plain list of SDL calls worked out beforehand.
+// a plain list of SDL calls worked out beforehand. Every unturned image is
+// scaled to the size it is drawn at while preparing, so that a frame only
+// copies it: the least any program can do to draw the same picture.
 class RawTarget {
 public:
     RawTarget(int width, int height);
@@ -43,6 +46,8 @@ private:
     SDL_Texture* image(const std::string& path, std::string& error);
     SDL_Texture* text(const std::string& fontPath, int pointSize, const std::string& text,
                       std::string& error);
+    // The texture stretched once to w x h pixels (itself when that is its size).
+    SDL_Texture* atSize(SDL_Texture* texture, int w, int h, std::string& error);
 
     int width_;
     int height_;
@@ -52,6 +57,7 @@ private:
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::vector<Draw> draws_;
     std::set<const SDL_Texture*> opaque_;
+    std::map<std::tuple<SDL_Texture*, int, int>, SDL_Texture*> sized_;
 };
 
 template <typename PathOf>

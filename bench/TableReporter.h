@@ -37,10 +37,12 @@ private:
     void row(const std::string& figure, const std::string& value, const std::string& goal,
              const std::string& result);
     void timeRow(const std::string& key, const std::string& label, double goalSeconds);
-    void ratioRow(const std::string& label, const std::string& top, const std::string& bottom,
-                  double goal);
     // GL ES draw calls of the race frame against its textures on screen.
     void drawCallRow();
+    // top against bottom, or against the sum of several bottoms (no goal
+    // when goal <= 0).
+    void ratioRow(const std::string& label, const std::string& top,
+                  const std::vector<std::string>& bottoms, double goal);
     const Figure* find(const std::string& key) const;
 
     std::map<std::string, Figure> figures_;

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 
 #include "engine/Fatal.h"
 #include "platform/sdl/PngFile.h"
@@ -48,6 +50,13 @@ bool hasNoAlpha(const SDL_Surface* surface) {
            !SDL_HasColorKey(const_cast<SDL_Surface*>(surface));
 }
 
+// A draw is pre-scaled when it covers at least this share of the output.
+const long LARGE_DRAW_SHARE = 16;  // one sixteenth
+// A pre-scaled copy not drawn for this many frames is dropped.
+const std::int64_t KEEP_UNUSED_FRAMES = 3;
+
+bool whole(float value) { return value == std::floor(value); }
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(const SdlRendererOptions& options) : alive_(std::make_shared<int>(0)) {
@@ -61,9 +70,19 @@ SdlRenderer::SdlRenderer(const SdlRendererOptions& options) : alive_(std::make_s
         textScale_ = std::clamp(options.textScale, 1.0, 4.0);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    softwareRenderer_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && std::strcmp(info.name, "software") == 0;
+    if (window_ != nullptr) {
+        SDL_AddEventWatch(&SdlRenderer::watchEvents, this);
+    }
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (window_ != nullptr) {
+        SDL_DelEventWatch(&SdlRenderer::watchEvents, this);
+    }
+    dropScaledCopies(std::numeric_limits<std::int64_t>::max());
     for (auto& entry : fonts_) {
         TTF_CloseFont(entry.second);
     }
@@ -117,6 +136,12 @@ void SdlRenderer::openWindow(const SdlRendererOptions& options) {
     if (window_ == nullptr) {
         fatalError(std::string("cannot open a window: ") + SDL_GetError());
     }
+    // The software renderer (asked for, or the only one) draws into the
+    // window's surface; SDL would otherwise show that surface through an
+    // accelerated renderer's texture every frame, which on a software GL
+    // costs several times the drawing itself. Straight to the window
+    // system instead (XShm on X11), unless the environment says otherwise.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
     if (displayRunsAt60(window_)) {
         rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
@@ -179,6 +204,8 @@ std::shared_ptr<Texture> SdlRenderer::loadImage(const std::string& path) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Said outright: the hint goes with any SDL_Quit, another engine's too.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return std::make_shared<SdlTexture>(texture, w, h, alive_, opaque);
 }
 
@@ -235,6 +262,7 @@ std::shared_ptr<Texture> SdlRenderer::renderText(const std::string& fontPath, in
     SDL_FreeSurface(surface);
     if (texture != nullptr) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
     return std::make_shared<SdlTexture>(texture, texture != nullptr ? w : 0, h, alive_);
 }
@@ -246,22 +274,150 @@ void SdlRenderer::drawTexture(const Texture& texture, const Affine& world, Size 
     if (sdl == nullptr || tint.a == 0) {
         return;
     }
-    SDL_SetTextureBlendMode(sdl, ours.isOpaque() && tint.a == 255 ? SDL_BLENDMODE_NONE
-                                                                  : SDL_BLENDMODE_BLEND);
+    const SDL_BlendMode blend =
+        ours.isOpaque() && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     // The world transform is a similarity: centre, uniform scale, rotation.
     const Point centre = world.apply(Point(content.width * 0.5f, content.height * 0.5f));
     const float scale = world.uniformScale();
     const float w = content.width * scale;
     const float h = content.height * scale;
     const SDL_FRect dst{centre.x - w * 0.5f, (height_ - centre.y) - h * 0.5f, w, h};
+    const float angle = world.clockwiseDegrees();
+    if (angle == 0.0f && prescaling_) {
+        SDL_Texture* copy = scaledCopy(ours, dst);
+        if (copy != nullptr) {
+            sdl = copy;
+            ++prescaledDraws_;
+        }
+    }
+    SDL_SetTextureBlendMode(sdl, blend);
     SDL_SetTextureColorMod(sdl, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(sdl, tint.a);
-    const float angle = world.clockwiseDegrees();
     if (angle == 0.0f) {
         SDL_RenderCopyF(renderer_, sdl, nullptr, &dst);  // the faster path
     } else {
         SDL_RenderCopyExF(renderer_, sdl, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
     }
+}
+
+// The software renderer places a copy on the whole pixels its box starts
+// in and sizes it to the whole pixels of its size, so a pre-scaled copy of
+// that size, made by the same stretch, copies to the very same pixels.
+// An accelerated one samples the image at each pixel's centre, which a copy
+// only repeats exactly when the box is on whole pixels of an unscaled output.
+SDL_Texture* SdlRenderer::scaledCopy(const SdlTexture& source, const SDL_FRect& dst) {
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    if (!softwareRenderer_ && !(scaleX == 1.0f && scaleY == 1.0f && whole(dst.x) &&
+                                whole(dst.y) && whole(dst.w) && whole(dst.h))) {
+        return nullptr;
+    }
+    const float pixelsWide = dst.w * scaleX;
+    const float pixelsHigh = dst.h * scaleY;
+    if (!(pixelsWide >= 1.0f && pixelsHigh >= 1.0f && pixelsWide < 16384.0f &&
+          pixelsHigh < 16384.0f)) {
+        return nullptr;
+    }
+    const int width = static_cast<int>(pixelsWide);
+    const int height = static_cast<int>(pixelsHigh);
+    if (static_cast<long>(width) * height * LARGE_DRAW_SHARE < outputPixels_) {
+        return nullptr;
+    }
+    int sourceWidth = 0;
+    int sourceHeight = 0;
+    SDL_QueryTexture(source.sdl(), nullptr, nullptr, &sourceWidth, &sourceHeight);
+    if (width == sourceWidth && height == sourceHeight) {
+        return nullptr;  // copied unscaled anyway
+    }
+    // A nearest-pixel stretch picks its pixels by where the box lies.
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    if (SDL_GetTextureScaleMode(source.sdl(), &mode) != 0 || mode != SDL_ScaleModeLinear) {
+        return nullptr;
+    }
+    const ScaledKey key(source.pixelsId(), width, height);
+    auto found = scaled_.find(key);
+    if (found == scaled_.end()) {
+        // Asked for once: perhaps a size on its way somewhere else.
+        scaled_[key].lastFrame = frame_;
+        return nullptr;
+    }
+    ScaledCopy& copy = found->second;
+    if (copy.texture == nullptr && !copy.failed && copy.lastFrame < frame_) {
+        copy.texture = makeScaledCopy(source, width, height);
+        copy.failed = copy.texture == nullptr;
+    }
+    copy.lastFrame = frame_;
+    return copy.texture;
+}
+
+SDL_Texture* SdlRenderer::makeScaledCopy(const SdlTexture& source, int width, int height) {
+    // The source's own pixel format: the software renderer blends each
+    // format its own way.
+    Uint32 format = 0;
+    if (SDL_QueryTexture(source.sdl(), &format, nullptr, nullptr, nullptr) != 0) {
+        return nullptr;
+    }
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (copy == nullptr) {
+        return nullptr;
+    }
+    SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer_);
+    bool made = SDL_SetRenderTarget(renderer_, copy) == 0;
+    if (made) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureBlendMode(source.sdl(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(source.sdl(), 255, 255, 255);
+        SDL_SetTextureAlphaMod(source.sdl(), 255);
+        made = SDL_RenderCopy(renderer_, source.sdl(), nullptr, nullptr) == 0;
+        SDL_SetRenderTarget(renderer_, drawingInto);
+    }
+    if (!made) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    // Copied pixel for pixel from now on.
+    SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);
+    ++prescaledMade_;
+    return copy;
+}
+
+void SdlRenderer::dropScaledCopies(std::int64_t unusedSince) {
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (it->second.lastFrame < unusedSince) {
+            if (it->second.texture != nullptr) {
+                SDL_DestroyTexture(it->second.texture);
+            }
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::setPrescaling(bool on) { prescaling_ = on; }
+
+int SdlRenderer::prescaledKept() const {
+    int kept = 0;
+    for (const auto& entry : scaled_) {
+        kept += entry.second.texture != nullptr ? 1 : 0;
+    }
+    return kept;
+}
+
+// Called by SDL as each event is queued (on the thread that queues it).
+int SdlRenderer::watchEvents(void* self, SDL_Event* event) {
+    auto* renderer = static_cast<SdlRenderer*>(self);
+    const bool resized = event->type == SDL_WINDOWEVENT &&
+                         event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+                         event->window.windowID == SDL_GetWindowID(renderer->window_);
+    if (resized || event->type == SDL_RENDER_TARGETS_RESET ||
+        event->type == SDL_RENDER_DEVICE_RESET) {
+        renderer->scaledCopiesLost_ = true;
+    }
+    return 0;
 }
 
 void SdlRenderer::fillRect(const Affine& world, Size size, Color color) {
@@ -293,6 +449,15 @@ void SdlRenderer::fillRect(const Affine& world, Size size, Color color) {
 }
 
 void SdlRenderer::beginFrame() {
+    ++frame_;
+    prescaledDraws_ = 0;
+    if (scaledCopiesLost_.exchange(false)) {
+        dropScaledCopies(std::numeric_limits<std::int64_t>::max());
+    }
+    int pixelsWide = width_;
+    int pixelsHigh = height_;
+    SDL_GetRendererOutputSize(renderer_, &pixelsWide, &pixelsHigh);
+    outputPixels_ = static_cast<long>(pixelsWide) * pixelsHigh;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
 }
@@ -305,6 +470,7 @@ void SdlRenderer::endFrame() {
         }
         captured_ = readFrame();
     }
+    dropScaledCopies(frame_ - KEEP_UNUSED_FRAMES);
 }
 
 void SdlRenderer::present() {

@@ -1,17 +1,23 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/Display.h"
 #include "engine/Renderer.h"
 
+struct SDL_FRect;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Window;
+union SDL_Event;
+class SdlTexture;
 typedef struct _TTF_Font TTF_Font;
 
 struct SdlRendererOptions {
@@ -33,6 +39,14 @@ struct SdlRendererOptions {
 // points, so text stays sharp.
 // Headless it draws with the software renderer into an offscreen surface.
 // Constructing it ends the program with one line if no display can be used.
+//
+// A large unturned image drawn at the same size two frames running (a
+// screen's background, the course picture) is scaled once into a texture of
+// its size in output pixels, which later frames copy unscaled; a new size
+// (a resize, a zoom) makes a new copy, and a copy unused for a few frames is
+// dropped. The picture stays exactly the same: with the software renderer
+// any such draw is pre-scaled; with an accelerated one only a draw whose
+// box falls on whole pixels of an unscaled output.
 //
 // Thread: the thread that started SDL's video, for every call. Lifetime:
 // the SDL session outlives it; textures it made may outlive it (they check
@@ -69,12 +83,34 @@ public:
     void toggleFullscreen();
     // Pixels per point of the labels (see SdlRendererOptions::textScale).
     double textScale() const { return textScale_; }
+    // Pre-scaled copies on (the default) or off (every image scaled as it
+    // is drawn; the copies are dropped as they go unused).
+    void setPrescaling(bool on);
+    // Draws of the frame under way (or the last one) that copied a
+    // pre-scaled image; pre-scaled copies made so far, and those kept now.
+    int prescaledDraws() const { return prescaledDraws_; }
+    int prescaledMade() const { return prescaledMade_; }
+    int prescaledKept() const;
 
 private:
     void openWindow(const SdlRendererOptions& options);
     void openOffscreen(const SdlRendererOptions& options);
     SDL_Surface* readFrame();
     TTF_Font* font(const std::string& path, int pointSize);
+    // The pre-scaled copy of source for a draw at dst, made when this is the
+    // second frame running to ask; null when the draw is to be scaled.
+    SDL_Texture* scaledCopy(const SdlTexture& source, const SDL_FRect& dst);
+    SDL_Texture* makeScaledCopy(const SdlTexture& source, int width, int height);
+    void dropScaledCopies(std::int64_t unusedSince);
+    static int watchEvents(void* self, SDL_Event* event);
+
+    // A pre-scaled image: its source's pixels and its size in output pixels.
+    using ScaledKey = std::tuple<std::uint64_t, int, int>;
+    struct ScaledCopy {
+        SDL_Texture* texture = nullptr;  // null: asked for once so far, or failed
+        std::int64_t lastFrame = 0;
+        bool failed = false;
+    };
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* offscreen_ = nullptr;
@@ -89,4 +125,12 @@ private:
     std::string lastError_;
     std::shared_ptr<int> alive_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::map<ScaledKey, ScaledCopy> scaled_;
+    bool prescaling_ = true;
+    bool softwareRenderer_ = false;
+    std::atomic<bool> scaledCopiesLost_{false};  // the window was resized or its targets reset
+    std::int64_t frame_ = 0;
+    long outputPixels_ = 0;
+    int prescaledDraws_ = 0;
+    int prescaledMade_ = 0;
 };

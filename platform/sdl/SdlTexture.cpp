@@ -2,7 +2,17 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <utility>
+
+namespace {
+
+std::uint64_t newPixelsId() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+}  // namespace
 
 SdlTexture::SdlTexture(SDL_Texture* texture, int width, int height,
                        std::weak_ptr<void> rendererAlive, bool opaque)
@@ -10,7 +20,8 @@ SdlTexture::SdlTexture(SDL_Texture* texture, int width, int height,
       width_(width),
       height_(height),
       rendererAlive_(std::move(rendererAlive)),
-      opaque_(opaque) {}
+      opaque_(opaque),
+      pixelsId_(newPixelsId()) {}
 
 SdlTexture::~SdlTexture() {
     if (texture_ != nullptr && !rendererAlive_.expired()) {
@@ -28,5 +39,6 @@ bool SdlTexture::replaceContents(Texture& fresh) {
     std::swap(width_, other->width_);
     std::swap(height_, other->height_);
     std::swap(opaque_, other->opaque_);
+    std::swap(pixelsId_, other->pixelsId_);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/Texture.h"
@@ -23,6 +24,10 @@ public:
     // May be null for an empty text.
     SDL_Texture* sdl() const { return texture_; }
     bool isOpaque() const { return opaque_; }
+    // Names these pixels for as long as the process lives: never given to
+    // other pixels, even once this texture is gone (scaled copies are kept
+    // by it).
+    std::uint64_t pixelsId() const { return pixelsId_; }
     // Takes the pixels of a freshly decoded texture of the same renderer
     // (the surface was re-created); the fresh one leaves with the old ones.
     bool replaceContents(Texture& fresh) override;
@@ -33,4 +38,5 @@ private:
     int height_;
     std::weak_ptr<void> rendererAlive_;
     bool opaque_;
+    std::uint64_t pixelsId_;
 };

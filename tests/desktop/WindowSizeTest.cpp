@@ -18,6 +18,7 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/Sprite.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTexture.h"
 #include "tests/support/TempFolder.h"
@@ -139,6 +140,63 @@ TEST_F(WindowSize, AResizedWindowIsLetterboxedAndKeepsTheGamesSize) {
     ASSERT_EQ(screen->began.size(), 1u);
     EXPECT_EQ(screen->began[0].x, 160 + 40);
     EXPECT_EQ(screen->began[0].y, 120 + 30);
+}
+
+// The window's whole picture, as ARGB pixels.
+std::vector<Uint32> picture(Engine& engine, const std::string& png) {
+    std::vector<Uint32> pixels;
+    EXPECT_TRUE(engine.saveScreenshot(png));
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    SDL_Surface* argb =
+        loaded != nullptr ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    if (argb == nullptr) {
+        ADD_FAILURE() << "cannot read " << png;
+        return pixels;
+    }
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
+        pixels.insert(pixels.end(), row, row + argb->w);
+    }
+    SDL_FreeSurface(argb);
+    return pixels;
+}
+
+TEST_F(WindowSize, AResizeScalesTheLargeImagesAgainAndShowsTheSame) {
+    Engine& engine = start();
+    auto& renderer = static_cast<SdlRenderer&>(engine.renderer());
+    Scene* scene = Scene::create();
+    // An opaque picture filling the window and one with alpha over it.
+    for (const char* file : {"PX-KT-GFondo_Mosaico.png", "PX-KT-GEStart.png"}) {
+        Sprite* sprite = Sprite::create(file);
+        sprite->setScale(320.0f / 1024.0f);
+        sprite->setPosition(160.3f, 120.6f);
+        scene->addChild(sprite);
+    }
+    engine.scenes().runWithScene(scene);
+    const std::string png = dir_ + "/frame.png";
+    const struct {
+        int width;
+        int height;
+    } sizes[] = {{320, 240}, {640, 480}, {500, 300}, {290, 400}};
+    int made = 0;
+    for (const auto& size : sizes) {
+        const std::string name = std::to_string(size.width) + "x" + std::to_string(size.height);
+        SDL_SetWindowSize(window(), size.width, size.height);
+        engine.pollEvents();
+        renderer.setPrescaling(false);
+        const std::vector<Uint32> scaled = picture(engine, png);
+        renderer.setPrescaling(true);
+        picture(engine, png);
+        const std::vector<Uint32> copied = picture(engine, png);
+        ASSERT_EQ(copied.size(), static_cast<std::size_t>(size.width) * size.height) << name;
+        EXPECT_TRUE(copied == scaled) << name;
+        EXPECT_EQ(renderer.prescaledDraws(), 2) << name;
+        // Made again at the new size; the old size's copies are gone.
+        EXPECT_EQ(renderer.prescaledMade(), made + 2) << name;
+        EXPECT_EQ(renderer.prescaledKept(), 2) << name;
+        made = renderer.prescaledMade();
+    }
 }
 
 TEST_F(WindowSize, F11TogglesFullscreen) {
