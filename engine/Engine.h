@@ -33,7 +33,7 @@ struct EngineOptions {
     // scene themselves); set this to draw every frame anyway.
     bool drawHeadlessFrames = false;
     // Scales how far the keyboard and the gamepad stick lean the device
-    // (1 = a full lean of half a g, reached in 0.15 s).
+    // (1 = a full lean of half a g; the keys reach it after half a second).
     double tiltSensitivity = 1.0;
     // Window: the interval before each presented frame, in microseconds, one
     // a line, written to this file when the loop ends ("" = not kept).
