@@ -181,6 +181,11 @@ void ScreenControls::onAction(ControlAction action) {
     }
 }
 
+bool ScreenControls::racing() const {
+    auto* race = dynamic_cast<TolvoScene*>(engine_.scenes().getRunningLayer());
+    return race != nullptr && race->modoVista == TolvoScene::VISTA_JUEGO;
+}
+
 bool ScreenControls::wantsText() const {
     auto* race = dynamic_cast<TolvoScene*>(engine_.scenes().getRunningLayer());
     return race != nullptr && race->modoVista == TolvoScene::VISTA_RECORD;

@@ -21,6 +21,7 @@ public:
     void onAction(ControlAction action) override;
     bool wantsText() const override;
     void onText(const std::string& utf8) override;
+    bool racing() const override;
 
     // The world point an action touches on the running screen; false where
     // it does nothing.

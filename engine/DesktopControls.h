@@ -40,4 +40,6 @@ public:
     // While true, printable keys type text (onText) instead of acting.
     virtual bool wantsText() const { return false; }
     virtual void onText(const std::string& utf8) { (void)utf8; }
+    // While true (a race runs, no popup open) the mouse can steer.
+    virtual bool racing() const { return false; }
 };
