@@ -13,6 +13,7 @@ class AudioBackend;
 class Display;
 class EventLog;
 class FrameLoop;
+class Overlay;
 struct EngineBackends;
 class Renderer;
 class SceneManager;
@@ -146,6 +147,11 @@ public:
     bool quitRequested() const { return quit_; }
     int exitStatus() const { return exitStatus_; }
 
+    // A node drawn over the running scene (null: none): it never takes a
+    // touch, and is stepped after every update. Owned by the engine.
+    void setOverlay(std::unique_ptr<Overlay> overlay);
+    Overlay* overlay() const;
+
     // Called at the start of every frame with its number (input scripts,
     // replays, autoplay).
     void setFrameHook(std::function<void(std::int64_t frame)> hook) { frameHook_ = std::move(hook); }
@@ -180,6 +186,8 @@ public:
 
 private:
     void runUpdate();
+    // The running scene, then the overlay.
+    void drawAll(Renderer& renderer);
 
     struct Impl;
     EngineOptions options_;
