@@ -228,6 +228,8 @@ std::string launchHelp() {
            "  I                      about (main menu)\n"
            "  M, F                   the music and the sound-effects switches\n"
            "  C                      the motion controller's position becomes level\n"
+           "  F1                     show or hide the controls card (any screen, window only;\n"
+           "                         it also shows for the first seconds of the first race)\n"
            "  F11                    toggle fullscreen\n"
            "  typing a name          letters, digits and signs type on the record popup,\n"
            "                         Backspace deletes, Return accepts\n"

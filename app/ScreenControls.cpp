@@ -169,6 +169,12 @@ bool ScreenControls::target(ControlAction action, Point& where) const {
 }
 
 void ScreenControls::onAction(ControlAction action) {
+    if (action == A::Help) {
+        if (help_) {
+            help_();
+        }
+        return;
+    }
     auto* race = dynamic_cast<TolvoScene*>(engine_.scenes().getRunningLayer());
     if (race != nullptr && race->modoVista == TolvoScene::VISTA_RECORD &&
         action != A::Confirm && action != A::Pause) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ControlsCard.h"
 #include "app/InputScript.h"
 #include "app/LaunchOptions.h"
 #include "app/QuickRace.h"
@@ -174,6 +175,14 @@ int play(const LaunchOptions& o, Session& session) {
                                       : SdlPlatform::window(options));
     ScreenControls controls(engine);
     engine.setControls(&controls);
+    // The controls card is the window's: headless runs (screenshots, tests)
+    // and sessions the player does not steer (autoplay, replays) go without.
+    if (!o.headless && !o.autoplay && !session.replaying) {
+        auto card = std::make_unique<ControlsCard>(engine, controls);
+        ControlsCard* shown = card.get();
+        engine.setOverlay(std::move(card));
+        controls.setHelp([shown] { shown->toggle(); });
+    }
     auto game = std::make_unique<GameApplication>();
     game->run();
 
@@ -211,6 +220,8 @@ int play(const LaunchOptions& o, Session& session) {
         }
     }
     engine.setControls(nullptr);
+    controls.setHelp(nullptr);
+    engine.setOverlay(nullptr);
     // The screens point at the game's shared state: they go before it does.
     engine.scenes().purge();
     game.reset();

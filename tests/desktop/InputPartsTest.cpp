@@ -47,6 +47,7 @@ TEST(KeyMap, KeysActAndLeanAsListed) {
         {SDLK_k, true, A::Kids, TiltKey::None},
         {SDLK_c, true, A::Calibrate, TiltKey::None},
         {SDLK_F11, true, A::Fullscreen, TiltKey::None},
+        {SDLK_F1, true, A::Help, TiltKey::None},
     };
     for (const Case& c : cases) {
         const KeyBinding* b = bindingForKey(c.keycode);
@@ -57,7 +58,7 @@ TEST(KeyMap, KeysActAndLeanAsListed) {
         }
         EXPECT_EQ(b->tilt, c.tilt) << b->name;
     }
-    EXPECT_EQ(bindingForKey(SDLK_F1), nullptr);
+    EXPECT_EQ(bindingForKey(SDLK_F2), nullptr);
     EXPECT_EQ(bindingForKey(SDLK_x), nullptr);
 }
 
