@@ -129,6 +129,9 @@ void ControlsCard::step(double dt) {
     if (!timed_) {
         return;
     }
+    if (std::fabs(engine_.heldTilt().x) > kSteering) {
+        left_ = std::min(left_, kFadeSeconds);
+    }
     left_ -= dt;
     if (left_ <= 0.0) {
         hide();

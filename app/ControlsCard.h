@@ -13,7 +13,8 @@ class TextLabel;
 // steering with the mouse, the red "(!)" badge and the dashed ring at the
 // start. It shows by itself for the first seconds of the first race played
 // with this data folder (remembered in the store, under a key no game key
-// can take), and F1 shows or hides it on any screen. It lies over the
+// can take), fading as soon as the player leans the device, so that nobody
+// steers blind; F1 shows or hides it on any screen. It lies over the
 // running screen: touches go past it to the game, and nothing waits for it.
 class ControlsCard : public Overlay {
 public:
@@ -21,7 +22,9 @@ public:
     static constexpr const char* kSeenKey = "desktop.controls-card-seen";
     // Seconds it shows at the start of the first race, the last fading.
     static constexpr double kFirstRaceSeconds = 6.0;
-    static constexpr double kFadeSeconds = 0.75;
+    static constexpr double kFadeSeconds = 0.5;
+    // A held lean beyond this, in g, is the player steering.
+    static constexpr double kSteering = 0.05;
 
     ControlsCard(Engine& engine, const DesktopControls& controls);
 

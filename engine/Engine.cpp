@@ -182,6 +182,10 @@ void Engine::releaseTilt() {
 
 bool Engine::isTiltHeld() const { return impl_->tiltHeld; }
 
+Acceleration Engine::heldTilt() const {
+    return impl_->tiltHeld ? impl_->heldTilt : Acceleration{0.0, 0.0, -1.0};
+}
+
 void Engine::enterBackground() {
     impl_->notify(inputOf(EngineInput::Background));
     if (Application* app = Application::instance()) {

@@ -101,6 +101,8 @@ public:
     void holdTilt(const Acceleration& reading);
     void releaseTilt();
     bool isTiltHeld() const;
+    // The reading held now (level when none is).
+    Acceleration heldTilt() const;
     // Lifecycle, forwarded to the Application.
     void enterBackground();
     void enterForeground();

@@ -71,6 +71,7 @@ TEST_F(ControlsCardTest, ShowsForTheFirstSecondsOfTheFirstRaceOnly) {
     EXPECT_FALSE(card_->showing());
 
     // A race again, or the game started again on this folder: not by itself.
+    // (And the first race would not keep it once the player steers: below.)
     game_.startRace(1, 0);
     game_.advance(30);
     EXPECT_FALSE(card_->showing());
@@ -84,6 +85,26 @@ TEST_F(ControlsCardTest, ShowsForTheFirstSecondsOfTheFirstRaceOnly) {
     EXPECT_TRUE(card_->showing());
     pressF1();
     EXPECT_FALSE(card_->showing());
+}
+
+TEST_F(ControlsCardTest, LeaningTheDeviceFadesItAtOnce) {
+    ASSERT_TRUE(game_.advanceUntilScene("MenuPrincipal"));
+    game_.startRace(0, 0);
+    game_.advance(60);
+    ASSERT_TRUE(card_->showing());
+    ASSERT_TRUE(game_.engine().injectKey("Right", true));
+    const int fade = static_cast<int>(ControlsCard::kFadeSeconds * 60);
+    game_.advance(fade);  // a few frames to lean past the threshold, then the fade
+    EXPECT_TRUE(card_->showing());
+    game_.advance(5);
+    EXPECT_FALSE(card_->showing());
+    game_.engine().injectKey("Right", false);
+    // F1 brings it back, and a lean no longer sends it away.
+    pressF1();
+    ASSERT_TRUE(game_.engine().injectKey("Left", true));
+    game_.advance(120);
+    EXPECT_TRUE(card_->showing());
+    game_.engine().injectKey("Left", false);
 }
 
 TEST_F(ControlsCardTest, F1OnAnIdleScreenDrawsItAndTouchesGoPastIt) {
