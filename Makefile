@@ -1,14 +1,25 @@
 # Tolvo: the two commands a player or maintainer needs.
-#   make play   install what is missing, build, bake the assets, open the game
-#   make test   the same set-up, then the whole test suite
+#   make play     install what building and playing need, build, bake the assets, open the game
+#   make test     the same with what the tests need too, then the whole test suite
+#   make package  the same build, then the .deb (CPack) in the build folder
+#   make test-arm64  the library and the suite cross-built for arm64 and run
+#                    under qemu-user (maintainers; not part of `make test`)
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 TYPE  ?= Release
+# Which packages scripts/install-deps sets up: play, or test (everything).
+DEPS  ?= play
+ARM64_BUILD   ?= build-arm64
+ARM64_SYSROOT ?= $(CURDIR)/$(ARM64_BUILD)/sysroot
 
-.PHONY: deps configure build play test bench clean
+.PHONY: deps configure build play test test-arm64 bench package clean
+
+# The targets that need the test tools ask for them; the setting reaches
+# their prerequisites too.
+test bench: DEPS = test
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps $(DEPS)
 
 configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(TYPE) > /dev/null
@@ -20,10 +31,38 @@ play: build
 	./$(BUILD)/tolvo $(ARGS)
 
 test: build
-	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 1500
+	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 1500 --no-tests=error
+
+# Not run under qemu-user (README, "Maintainers"): the JVM tests (the host's
+# JVM cannot load an arm64 library), the fuzzers (clang builds and runs them
+# for the host) and the real window under Xvfb (real-time play with held keys
+# needs the game at full speed, which emulation does not give).
+ARM64_SKIP_LABELS = ^(jvm|fuzz)$$
+ARM64_SKIP_TESTS  = ^DesktopUnderXvfb$$
+
+# The host build gives the asset baker (the assets are baked on this machine);
+# install-deps adds the cross toolchain, qemu and the arm64 sysroot.
+test-arm64: configure
+	@scripts/install-deps arm64 $(ARM64_SYSROOT)
+	@cmake --build $(BUILD) -j $(JOBS) --target tolvo_baker
+	@cmake -S . -B $(ARM64_BUILD) -DCMAKE_BUILD_TYPE=$(TYPE) \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+	  -DTOLVO_ARM64_SYSROOT=$(ARM64_SYSROOT) \
+	  -DTOLVO_HOST_BAKER=$(CURDIR)/$(BUILD)/tools/baker/tolvo-baker \
+	  -DTOLVO_BENCH=OFF > /dev/null
+	@cmake --build $(ARM64_BUILD) -j $(JOBS)
+	@echo "test-arm64: not run under qemu-user:"
+	@cd $(ARM64_BUILD) && { ctest -N -L '$(ARM64_SKIP_LABELS)'; ctest -N -R '$(ARM64_SKIP_TESTS)'; } \
+	  | sed -n 's/^ *Test *#[0-9]*: /  /p'
+	cd $(ARM64_BUILD) && QEMU_LD_PREFIX=$(ARM64_SYSROOT) \
+	  ctest -j $(JOBS) --output-on-failure --timeout 3000 \
+	  -LE '$(ARM64_SKIP_LABELS)' -E '$(ARM64_SKIP_TESTS)'
 
 bench: build
 	@scripts/run-bench $(BUILD)
 
+package: build
+	@cmake --build $(BUILD) --target package
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ARM64_BUILD)

@@ -174,7 +174,7 @@ ScriptParse parseInputScript(const std::string& text) {
         if (!problem.empty()) {
             result.ok = false;
             result.errorLine = number;
-            result.error = "line " + std::to_string(number) + ": " + problem;
+            result.error = "line " + std::to_string(number) + ": " + TextFields::printable(problem);
             result.events.clear();
             return result;
         }

@@ -1,5 +1,7 @@
 #include "app/LaunchOptions.h"
 
+#include "engine/SurfaceSize.h"
+
 #include <cerrno>
 #include <cstdlib>
 
@@ -22,8 +24,8 @@ bool parseWindow(const std::string& text, int& width, int& height) {
     const std::size_t x = text.find('x');
     long long w = 0;
     long long h = 0;
-    if (x == std::string::npos || !parseInt(text.substr(0, x), 64, 16384, w) ||
-        !parseInt(text.substr(x + 1), 64, 16384, h)) {
+    if (x == std::string::npos || !parseInt(text.substr(0, x), 0, SurfaceSize::kMaxSide, w) ||
+        !parseInt(text.substr(x + 1), 0, SurfaceSize::kMaxSide, h) || !SurfaceSize::fits(w, h)) {
         return false;
     }
     width = static_cast<int>(w);
@@ -130,7 +132,8 @@ LaunchParse parseLaunchOptions(const std::vector<std::string>& args) {
             o.autoplay = true;
         } else if (flag == "--window") {
             if (!parseWindow(value, o.windowWidth, o.windowHeight)) {
-                return failure("bad value for --window: " + value + " (expected WxH, 64 to 16384)");
+                return failure("bad value for --window: " + value + " (expected WxH, " +
+                               SurfaceSize::kRule + ")");
             }
         } else if (flag == "--frames") {
             if (!parseInt(value, 0, 1000000000000LL, number)) {
@@ -190,9 +193,10 @@ std::string launchHelp() {
            "  --fullscreen           start fullscreen (the game keeps its size in points)\n"
            "  --data-dir DIR         folder of the record store\n"
            "                         (default: $XDG_DATA_HOME/tolvo or ~/.local/share/tolvo)\n"
-           "  --assets DIR           folder of the game files (default: <tolvo's folder>/assets)\n"
+           "  --assets DIR           folder of the game files (default: <tolvo's folder>/assets,\n"
+           "                         else <tolvo's folder>/../share/tolvo as installed)\n"
            "  --headless             no window and no sound; one update of 1/60 s a frame\n"
-           "  --frames N             quit after N frames\n"
+           "  --frames N             quit after N updates (60 a second)\n"
            "  --screenshot FILE      save the last frame as PNG on quit\n"
            "  --input FILE           play a timed input script (see below)\n"
            "  --log-events           print every sound request, host call and screen change\n"

@@ -1,6 +1,7 @@
 #include "app/ReplayFile.h"
 
 #include "app/TextFields.h"
+#include "engine/SurfaceSize.h"
 
 #include <cstdio>
 #include <sstream>
@@ -83,9 +84,9 @@ std::string Parser::window(const std::vector<std::string>& w) {
     }
     long long width = 0;
     long long height = 0;
-    if (w.size() != 3 || !parseWhole(w[1], 64, 16384, width) ||
-        !parseWhole(w[2], 64, 16384, height)) {
-        return "window needs a width and a height in points, 64 to 16384";
+    if (w.size() != 3 || !parseWhole(w[1], 0, SurfaceSize::kMaxSide, width) ||
+        !parseWhole(w[2], 0, SurfaceSize::kMaxSide, height) || !SurfaceSize::fits(width, height)) {
+        return std::string("window needs a width and a height in points, ") + SurfaceSize::kRule;
     }
     replay_.start.width = static_cast<int>(width);
     replay_.start.height = static_cast<int>(height);
@@ -164,7 +165,7 @@ ReplayParse failure(int line, const std::string& problem) {
     ReplayParse result;
     result.ok = false;
     result.errorLine = line;
-    result.error = "line " + std::to_string(line) + ": " + problem;
+    result.error = "line " + std::to_string(line) + ": " + TextFields::printable(problem);
     return result;
 }
 

@@ -87,7 +87,13 @@ bool bestScores(const BestScores& b, A action, Point& where) {
 }
 
 bool credits(const Creditos& c, A action, Point& where) {
-    return (action == A::Back || action == A::Confirm) && at(c.rectVolver, where);
+    switch (action) {
+    case A::Back:
+    case A::Confirm: return at(c.rectVolver, where);
+    case A::Music: return at(c.cuadroMusica(), where);
+    case A::Sound: return at(c.cuadroSonido(), where);
+    default: return false;
+    }
 }
 
 bool racing(const TolvoScene& t, A action, Point& where) {

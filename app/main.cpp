@@ -3,16 +3,14 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/AssetFolder.h"
 #include "app/ControlsCard.h"
 #include "app/InputScript.h"
 #include "app/LaunchOptions.h"
@@ -28,6 +26,7 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "engine/SceneManager.h"
 #include "platform/DataFolder.h"
+#include "platform/RegularFile.h"
 #include "tools/autoplay/SceneAutoplay.h"
 
 namespace {
@@ -48,15 +47,16 @@ int usageError(const std::string& message) {
     return 2;
 }
 
+// Scripts and replays are text a person or the game wrote; anything larger
+// is not one, and reading it whole would only take the machine's memory.
+const std::size_t kMaxInputBytes = 64 * 1024 * 1024;
+
 bool readFile(const std::string& file, const char* what, std::string& text, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = std::string("cannot read ") + what + " " + file + ": " + std::strerror(errno);
+    std::string why;
+    if (!RegularFile::read(file, kMaxInputBytes, text, why)) {
+        error = std::string("cannot read ") + what + " " + file + ": " + why;
         return false;
     }
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = all.str();
     return true;
 }
 
@@ -92,7 +92,8 @@ EngineOptions engineOptions(const LaunchOptions& o) {
     e.windowWidth = o.windowWidth;
     e.windowHeight = o.windowHeight;
     e.fullscreen = o.fullscreen;
-    e.assetDir = o.assetDir.empty() ? executableFolder() + "/assets" : o.assetDir;
+    e.assetDir = o.assetDir.empty() ? defaultAssetFolder(executableFolder(), TOLVO_DATA_FROM_BIN)
+                                    : o.assetDir;
     e.dataDir = o.dataDir;
     e.logEvents = o.logEvents;
     e.tiltSensitivity = o.tiltSensitivity;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "bench/RaceRecording.h"
 #include "core/Configuracion.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
@@ -42,6 +43,17 @@ void shutdown() { instance().reset(); }
 TolvoScene* startRace(int course) {
     game().startRace(course, 0, false, 0);
     return race();
+}
+
+TolvoScene* raceAtFrame(int course, std::size_t frame) {
+    const RaceRecording& recording = RaceRecording::of(course);
+    TolvoScene* running = startRace(course);
+    for (std::size_t i = 0; i < frame && i < recording.frames.size(); ++i) {
+        deliverInput(*running, recording.frames[i].command);
+        game().engine().stepFrame();
+    }
+    game().clearLog();
+    return running;
 }
 
 TolvoScene* race() { return game().runningLayer<TolvoScene>(); }

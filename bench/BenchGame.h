@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 class Configuracion;
@@ -25,6 +26,9 @@ void shutdown();
 // Runs a new timed race of a course at Easy with the first coin, as the
 // level selection does, and returns it.
 TolvoScene* startRace(int course);
+// The timed race of a course as the autoplay recording stands after the
+// given number of frames (always the same frame), with the log cleared.
+TolvoScene* raceAtFrame(int course, std::size_t frame);
 // The running race, or null.
 TolvoScene* race();
 // Runs a new level selection screen.

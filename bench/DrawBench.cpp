@@ -11,7 +11,6 @@
 
 #include "bench/BenchGame.h"
 #include "bench/DrawList.h"
-#include "bench/RaceRecording.h"
 #include "bench/RawTarget.h"
 #include "core/Configuracion.h"
 #include "engine/Engine.h"
@@ -30,16 +29,7 @@ const int DRAWN_COURSE = 0;
 const std::size_t DRAWN_FRAME = 240;
 
 // The race as it stands after DRAWN_FRAME frames, always the same frame.
-TolvoScene* raceToDraw() {
-    const RaceRecording& recording = RaceRecording::of(DRAWN_COURSE);
-    TolvoScene* race = BenchGame::startRace(DRAWN_COURSE);
-    for (std::size_t i = 0; i < DRAWN_FRAME && i < recording.frames.size(); ++i) {
-        deliverInput(*race, recording.frames[i].command);
-        BenchGame::game().engine().stepFrame();
-    }
-    BenchGame::game().clearLog();
-    return race;
-}
+TolvoScene* raceToDraw() { return BenchGame::raceAtFrame(DRAWN_COURSE, DRAWN_FRAME); }
 
 // The running scene's draw list, prepared in the raw target. When it cannot
 // be, the benchmark is skipped with the reason and false returned.

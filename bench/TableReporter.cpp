@@ -40,6 +40,9 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
             order_.push_back(key);
         }
         Figure& figure = figures_[key];
+        for (const auto& counter : run.counters) {
+            figure.counters[counter.first] = counter.second.value;
+        }
         if (run.error_occurred) {
             figure.error = run.error_message;
         } else if (median) {
@@ -101,6 +104,23 @@ void TableReporter::ratioRow(const std::string& label, const std::string& top,
     row(label, value, wanted, met ? "met" : "MISSED");
 }
 
+void TableReporter::drawCallRow() {
+    const Figure* frame = find("BM_GlesDrawFrame");
+    if (frame == nullptr || !frame->error.empty() || frame->counters.count("draws") == 0) {
+        return;
+    }
+    const double draws = frame->counters.at("draws");
+    const double textures = frame->counters.count("textures") ? frame->counters.at("textures") : 0;
+    const double runs = frame->counters.count("runs") ? frame->counters.at("runs") : 0;
+    char value[32];
+    char goal[64];
+    std::snprintf(value, sizeof value, "%.0f", draws);
+    std::snprintf(goal, sizeof goal, "<= %.0f textures (%.0f texture runs)", textures, runs);
+    const bool met = draws <= textures && draws <= runs;
+    missed_ += met ? 0 : 1;
+    row("  GL ES draw calls per race frame", value, goal, met ? "met" : "MISSED");
+}
+
 void TableReporter::Finalize() {
     std::printf("%-42s %12s   %-34s %s\n", "figure (median real time)", "measured", "goal",
                 "result");
@@ -122,6 +142,11 @@ void TableReporter::Finalize() {
     timeRow("BM_RawDraw", "BM_RawDraw (1280 x 720, software)", 0);
     timeRow("BM_DrawFrame", "BM_DrawFrame", 0);
     ratioRow("  BM_DrawFrame / BM_RawDraw", "BM_DrawFrame", "BM_RawDraw", 1.25);
+
+    timeRow("BM_GlesRawDraw", "BM_GlesRawDraw (1280 x 720, llvmpipe)", 0);
+    timeRow("BM_GlesDrawFrame", "BM_GlesDrawFrame", 0);
+    ratioRow("  BM_GlesDrawFrame / BM_GlesRawDraw", "BM_GlesDrawFrame", "BM_GlesRawDraw", 1.25);
+    drawCallRow();
 
     const Figure* label = find("BM_ClockLabel");
     const Figure* frame = find("BM_DrawFrame");

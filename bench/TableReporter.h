@@ -31,6 +31,7 @@ private:
         double seconds = 0;  // median real time of one iteration
         int samples = 0;     // repetitions behind the median
         std::string error;
+        std::map<std::string, double> counters;  // the last run's
     };
 
     void row(const std::string& figure, const std::string& value, const std::string& goal,
@@ -38,6 +39,8 @@ private:
     void timeRow(const std::string& key, const std::string& label, double goalSeconds);
     void ratioRow(const std::string& label, const std::string& top, const std::string& bottom,
                   double goal);
+    // GL ES draw calls of the race frame against its textures on screen.
+    void drawCallRow();
     const Figure* find(const std::string& key) const;
 
     std::map<std::string, Figure> figures_;

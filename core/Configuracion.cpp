@@ -4,6 +4,7 @@
 
 #include "core/AndUtil.h"
 #include "engine/SceneManager.h"
+#include "engine/SettingsStore.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ Configuracion::Configuracion() : rectPanelRecord(), rectTeclado() {
     std::memcpy(ordenGrabacion, kOrdenGrabacion, sizeof ordenGrabacion);
     pantallaAnterior = 0;
     LeerTodosHS();
+    almacenFusion = SettingsStore::instance();
+    if (almacenFusion) almacenFusion->setWriteHook([this] { return fusionarConAlmacen(); });
     std::memset(teclado, 0, sizeof teclado);
     std::memcpy(teclado, kTeclado, sizeof kTeclado);
     escenaCarrera = nullptr;
@@ -54,6 +57,8 @@ Configuracion::Configuracion() : rectPanelRecord(), rectTeclado() {
 }
 
 Configuracion::~Configuracion() {
+    if (almacenFusion != nullptr && SettingsStore::instance() == almacenFusion)
+        almacenFusion->setWriteHook(nullptr);
     delete puenteHost;
 }
 

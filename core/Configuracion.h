@@ -4,6 +4,7 @@
 #include "engine/Rect.h"
 
 class AndUtil;
+class SettingsStore;
 class TolvoScene;
 
 // The one object of shared game state, created when launch finishes and
@@ -56,7 +57,7 @@ public:
 
     void iniciaVarGraficos();
     void reproducirSonido(tipos_sonido id);
-    Crono actualizarCrono(float inicio, float actual, float tiempo);
+    Crono actualizarCrono(double inicio, double actual, float tiempo);
 
     void LeerTodosHS();
     Highscore LeerUnHS(int escenario, int dificultad, int posicion);
@@ -100,4 +101,13 @@ private:
     // the store holds what the screens show.
     void ordenarTablaLeida(int escenario, int dificultad);
     bool tablaReordenada[NUM_ESCENARIOS][NUM_DIFICULTADES] = {};
+
+    // Another copy of the game on the same store may have stored records
+    // since launch. Every write first merges the file's version of each table
+    // this run has changed with the one in memory, so no record either copy
+    // confirmed is lost to the other.
+    bool fusionarConAlmacen();
+    bool fusionarTabla(SettingsStore& almacen, int escenario, int dificultad);
+    bool tablaCambiada[NUM_ESCENARIOS][NUM_DIFICULTADES] = {};
+    SettingsStore* almacenFusion = nullptr;
 };

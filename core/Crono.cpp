@@ -16,11 +16,12 @@ const char* const kTextoCero = "00:00.00";
 
 }  // namespace
 
-Crono Configuracion::actualizarCrono(float inicio, float actual, float tiempo) {
+Crono Configuracion::actualizarCrono(double inicio, double actual, float tiempo) {
     float t;
     if (tiempo == 0) {
-        const float diferencia = actual - inicio;
-        t = static_cast<float>(static_cast<double>(diferencia) * 1000.0 / 1000000.0);
+        // Clock readings are taken apart in double, exact at any uptime.
+        const double diferencia = actual - inicio;
+        t = static_cast<float>(diferencia * 1000.0 / 1000000.0);
     } else {
         t = tiempo;
     }

@@ -5,14 +5,18 @@
 #include <jni.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "core/GameApplication.h"
 #include "engine/Engine.h"
 #include "engine/EngineBackends.h"
+#include "engine/Fatal.h"
+#include "engine/FatalError.h"
 #include "engine/JniGlue.h"
 #include "engine/SceneManager.h"
+#include "engine/SurfaceSize.h"
 #include "engine/View.h"
 #include "platform/phone/PhonePlatform.h"
 #include "platform/phone/PhoneTilt.h"
@@ -21,13 +25,40 @@
 namespace {
 
 // Built on the first native-init (unless the process already has an
-// engine) and kept until the process ends.
+// engine) and kept until the process ends, or until the game fails.
 Engine* g_motor = nullptr;
+GameApplication* g_aplicacion = nullptr;
 // The picture's turn on the device, as the host last reported it.
 int g_rotacion = 90;
 
 Engine* motor() {
-    return g_motor ? g_motor : Engine::instance();
+    return Engine::instance();
+}
+
+// The process is the host's: whatever the game cannot go on without (a
+// missing asset, a surface it cannot draw) must not end it. The failure is
+// logged in one line, what was built of the game goes, and the library
+// stays inert until the next native-init tries again.
+void desmontar() {
+    if (g_motor == nullptr || g_motor != motor()) return;  // not ours to take down
+    g_motor->scenes().purge();
+    delete g_aplicacion;
+    g_aplicacion = nullptr;
+    delete g_motor;
+    g_motor = nullptr;
+}
+
+template <typename Llamada>
+void protegido(Llamada llamada) {
+    const bool antes = setFatalErrorsThrow(true);
+    try {
+        llamada();
+    } catch (const FatalError& fallo) {
+        std::fprintf(stderr, "tolvo: %s; the game waits for the next start\n", fallo.what());
+        std::fflush(stderr);
+        desmontar();
+    }
+    setFatalErrorsThrow(antes);
 }
 
 // A Java system property, or "" when it is not set (or Java says no).
@@ -88,18 +119,27 @@ extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeInit
                                                                                  jint w, jint h) {
     RenderThread::adopt();
     RenderThread::check("nativeInit");
-    crearMotor(env, w, h);
-    SceneManager* escenas = SceneManager::instance();
-    if (!escenas->hasView()) {
-        View::shared()->setFrameSize(static_cast<float>(w), static_cast<float>(h));
-        GameApplication* aplicacion = new GameApplication();
-        aplicacion->run();
-    } else {
-        // The surface was re-created: give the engine its drawing state back
-        // (primitives, cached state, shaders, textures, the foreground
-        // notification, default values) and touch nothing of the game's.
-        escenas->restoreGraphicsState();
+    if (motor() == nullptr && !SurfaceSize::fits(w, h)) {
+        std::fprintf(stderr, "tolvo: cannot draw on a surface of %dx%d (%s); the game waits "
+                     "for the next start\n", static_cast<int>(w), static_cast<int>(h),
+                     SurfaceSize::kRule);
+        std::fflush(stderr);
+        return;
     }
+    protegido([&] {
+        crearMotor(env, w, h);
+        SceneManager* escenas = SceneManager::instance();
+        if (!escenas->hasView()) {
+            View::shared()->setFrameSize(static_cast<float>(w), static_cast<float>(h));
+            g_aplicacion = new GameApplication();
+            g_aplicacion->run();
+        } else {
+            // The surface was re-created: give the engine its drawing state
+            // back (primitives, cached state, shaders, textures, the foreground
+            // notification, default values) and touch nothing of the game's.
+            escenas->restoreGraphicsState();
+        }
+    });
 }
 
 extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeRender(JNIEnv*,
@@ -107,10 +147,12 @@ extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeRend
     RenderThread::check("nativeRender");
     // The host's display frame: the updates of 1/60 s that the monotonic
     // time since the last frame asks for.
-    if (Engine* m = motor()) {
-        const auto ahora = std::chrono::steady_clock::now().time_since_epoch();
-        m->advance(std::chrono::duration_cast<std::chrono::nanoseconds>(ahora).count());
-    }
+    protegido([] {
+        if (Engine* m = motor()) {
+            const auto ahora = std::chrono::steady_clock::now().time_since_epoch();
+            m->advance(std::chrono::duration_cast<std::chrono::nanoseconds>(ahora).count());
+        }
+    });
 }
 
 // Touches carry the host's pointer id, so that several fingers (both push
@@ -118,13 +160,17 @@ extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeRend
 extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeTouchesBegin(
     JNIEnv*, jobject, jint puntero, jfloat x, jfloat y) {
     RenderThread::check("nativeTouchesBegin");
-    if (Engine* m = motor()) m->touchBegan(Point(x, y), puntero);
+    protegido([=] {
+        if (Engine* m = motor()) m->touchBegan(Point(x, y), puntero);
+    });
 }
 
 extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeTouchesEnd(
     JNIEnv*, jobject, jint puntero, jfloat x, jfloat y) {
     RenderThread::check("nativeTouchesEnd");
-    if (Engine* m = motor()) m->touchEnded(Point(x, y), puntero);
+    protegido([=] {
+        if (Engine* m = motor()) m->touchEnded(Point(x, y), puntero);
+    });
 }
 
 // The picture's turn on the device (0, 90, 180, 270 degrees), for the
@@ -139,17 +185,23 @@ extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeDisp
 extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeAccelerometer(
     JNIEnv*, jobject, jfloat x, jfloat y, jfloat z) {
     RenderThread::check("nativeAccelerometer");
-    if (Engine* m = motor()) m->tilt(PhoneTilt::toGame(x, y, z, g_rotacion));
+    protegido([=] {
+        if (Engine* m = motor()) m->tilt(PhoneTilt::toGame(x, y, z, g_rotacion));
+    });
 }
 
 extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeOnPause(JNIEnv*,
                                                                                     jobject) {
     RenderThread::check("nativeOnPause");
-    if (Engine* m = motor()) m->enterBackground();
+    protegido([] {
+        if (Engine* m = motor()) m->enterBackground();
+    });
 }
 
 extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeOnResume(JNIEnv*,
                                                                                      jobject) {
     RenderThread::check("nativeOnResume");
-    if (Engine* m = motor()) m->enterForeground();
+    protegido([] {
+        if (Engine* m = motor()) m->enterForeground();
+    });
 }

@@ -31,7 +31,7 @@ void GameApplication::applicationDidEnterBackground() {
     // let the player resume a race that has already ended).
     TolvoScene* carrera = configuracion ? configuracion->escenaCarrera : nullptr;
     if (carrera != nullptr && carrera->modoVista == TolvoScene::VISTA_JUEGO) {
-        carrera->relojPausa = static_cast<float>(Clock::now());
+        carrera->relojPausa = static_cast<double>(Clock::now());
         carrera->abrirPopup(TolvoScene::VISTA_PAUSA, true);
     }
     SceneManager::instance()->stopAnimation();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/SettingsStore.h"
 
@@ -97,6 +98,41 @@ int milisegundosEnteros(float tiempo) {
     return static_cast<int>(tiempo);
 }
 
+// One entry as the store holds it; untrusted times make it empty. With
+// anotar the store is told about what was not trusted.
+Configuracion::Highscore leerEntrada(SettingsStore& almacen, const Claves& claves, bool anotar) {
+    Configuracion::Highscore entrada;
+    entrada.nombre[0] = '\0';
+    entrada.tiempo = 0.0f;
+    const std::string nombre = almacen.getStringForKey(claves.nombre, "");
+    const int tiempo = almacen.getIntegerForKey(claves.tiempo, 0);
+
+    const int cambios = copiarNombre(entrada.nombre, sizeof entrada.nombre, nombre.c_str());
+    if (anotar && (cambios & NOMBRE_REPARADO))
+        almacen.noteIgnored(claves.nombre, "bytes that are not UTF-8");
+    if (anotar && (cambios & NOMBRE_CORTADO)) almacen.noteIgnored(claves.nombre, "name too long, cut");
+
+    if (tiempo < 0 || tiempo > kTiempoMaximoCreible) {
+        if (anotar)
+            almacen.noteIgnored(claves.tiempo, tiempo < 0 ? "negative time" : "time no race can take");
+        entrada.nombre[0] = '\0';
+        return entrada;
+    }
+    // An entry without a time it can be believed for (none stored, not a
+    // whole number, out of range) is empty, and an empty entry has no name.
+    if (tiempo == 0) {
+        entrada.nombre[0] = '\0';
+        return entrada;
+    }
+    entrada.tiempo = static_cast<float>(tiempo);
+    return entrada;
+}
+
+bool mismaEntrada(const Configuracion::Highscore& a, const Configuracion::Highscore& b) {
+    return milisegundosEnteros(a.tiempo) == milisegundosEnteros(b.tiempo) &&
+           std::strcmp(a.nombre, b.nombre) == 0;
+}
+
 }  // namespace
 
 void Configuracion::LeerTodosHS() {
@@ -109,27 +145,15 @@ void Configuracion::LeerTodosHS() {
 }
 
 Configuracion::Highscore Configuracion::LeerUnHS(int escenario, int dificultad, int posicion) {
-    Highscore entrada;
-    entrada.nombre[0] = '\0';
-    entrada.tiempo = 0.0f;
     SettingsStore* almacen = SettingsStore::instance();
-    if (almacen == nullptr || !dentroDeTabla(escenario, dificultad, posicion)) return entrada;
-
-    const Claves claves = construirClaves(ordenGrabacion[escenario], dificultad, posicion);
-    const std::string nombre = almacen->getStringForKey(claves.nombre, "");
-    const int tiempo = almacen->getIntegerForKey(claves.tiempo, 0);
-
-    const int cambios = copiarNombre(entrada.nombre, sizeof entrada.nombre, nombre.c_str());
-    if (cambios & NOMBRE_REPARADO) almacen->noteIgnored(claves.nombre, "bytes that are not UTF-8");
-    if (cambios & NOMBRE_CORTADO) almacen->noteIgnored(claves.nombre, "name too long, cut");
-
-    if (tiempo < 0 || tiempo > kTiempoMaximoCreible) {
-        almacen->noteIgnored(claves.tiempo, tiempo < 0 ? "negative time" : "time no race can take");
-        entrada.nombre[0] = '\0';
-        return entrada;
+    if (almacen == nullptr || !dentroDeTabla(escenario, dificultad, posicion)) {
+        Highscore vacia;
+        vacia.nombre[0] = '\0';
+        vacia.tiempo = 0.0f;
+        return vacia;
     }
-    entrada.tiempo = static_cast<float>(tiempo);
-    return entrada;
+    return leerEntrada(*almacen, construirClaves(ordenGrabacion[escenario], dificultad, posicion),
+                       true);
 }
 
 void Configuracion::ordenarTablaLeida(int escenario, int dificultad) {
@@ -181,6 +205,7 @@ void Configuracion::GrabarNuevoHS(const char* nombre, int tiempo, int escenario,
                                   int posicion) {
     if (!dentroDeTabla(escenario, dificultad, posicion)) return;
     SettingsStore* almacen = SettingsStore::instance();
+    tablaCambiada[escenario][dificultad] = true;
     // One insertion is one write: after a crash the store holds either the
     // old table or the new one.
     if (almacen) almacen->beginBatch();
@@ -200,4 +225,65 @@ void Configuracion::GrabarNuevoHS(const char* nombre, int tiempo, int escenario,
     }
 
     if (almacen) almacen->commitBatch();
+}
+
+bool Configuracion::fusionarConAlmacen() {
+    SettingsStore* almacen = SettingsStore::instance();
+    if (almacen == nullptr) return true;
+    for (int e = 0; e < NUM_ESCENARIOS; ++e)
+        for (int d = 0; d < NUM_DIFICULTADES; ++d)
+            if (tablaCambiada[e][d] && !fusionarTabla(*almacen, e, d)) return false;
+    return true;
+}
+
+bool Configuracion::fusionarTabla(SettingsStore& almacen, int escenario, int dificultad) {
+    // The file's table as it is now, in ranking order.
+    std::vector<Highscore> fusion;
+    Highscore leidas[NUM_POSICIONES];
+    for (int p = 0; p < NUM_POSICIONES; ++p) {
+        const Claves claves = construirClaves(ordenGrabacion[escenario], dificultad, p);
+        if (!almacen.refresh(claves.nombre) || !almacen.refresh(claves.tiempo)) return false;
+        leidas[p] = leerEntrada(almacen, claves, false);
+        if (leidas[p].tiempo != 0) fusion.push_back(leidas[p]);
+    }
+    std::stable_sort(fusion.begin(), fusion.end(), [](const Highscore& a, const Highscore& b) {
+        return a.tiempo < b.tiempo;
+    });
+
+    // Each entry of ours the file does not hold goes in by the ranking
+    // rule: after every stored entry with the same time.
+    std::vector<bool> emparejada(fusion.size(), false);
+    std::vector<Highscore> nuestras;
+    for (const Highscore& propia : tablaRecords[escenario][dificultad]) {
+        if (propia.tiempo == 0) continue;
+        bool enArchivo = false;
+        for (size_t i = 0; i < fusion.size() && !enArchivo; ++i)
+            if (!emparejada[i] && mismaEntrada(fusion[i], propia)) enArchivo = emparejada[i] = true;
+        if (!enArchivo) nuestras.push_back(propia);
+    }
+    for (const Highscore& propia : nuestras) {
+        auto sitio = std::upper_bound(
+            fusion.begin(), fusion.end(), propia,
+            [](const Highscore& a, const Highscore& b) { return a.tiempo < b.tiempo; });
+        fusion.insert(sitio, propia);
+    }
+    if (fusion.size() > static_cast<size_t>(NUM_POSICIONES)) fusion.resize(NUM_POSICIONES);
+
+    // The merged entries go first; below them the file keeps what it holds
+    // (empty entries, untrusted ones), except a record that moved up.
+    Highscore* tabla = tablaRecords[escenario][dificultad];
+    for (int p = 0; p < NUM_POSICIONES; ++p) {
+        const Claves claves = construirClaves(ordenGrabacion[escenario], dificultad, p);
+        if (p < static_cast<int>(fusion.size())) {
+            tabla[p] = fusion[p];
+        } else {
+            tabla[p] = leidas[p];
+            if (tabla[p].tiempo == 0) continue;
+            tabla[p].nombre[0] = '\0';
+            tabla[p].tiempo = 0.0f;
+        }
+        almacen.setStringForKey(claves.nombre, tabla[p].nombre);
+        almacen.setIntegerForKey(claves.tiempo, milisegundosEnteros(tabla[p].tiempo));
+    }
+    return true;
 }

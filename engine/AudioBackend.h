@@ -3,8 +3,12 @@
 #include <string>
 
 // What the SoundEngine needs from an audio device. The SDL_mixer backend in
-// platform/ implements it; a silent backend is used when no device exists.
-// Paths are already resolved.
+// platform/sdl implements it; a silent backend is used when no device
+// exists. Paths are already resolved.
+//
+// Thread: every call on the host's frame thread (a backend may mix on a
+// thread of its own). Lifetime: owned by the SoundEngine, which the Engine
+// owns; destroyed before the platform session.
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;

@@ -6,8 +6,10 @@
 #include <vector>
 
 // A record of what the game asked of the outside world: sound requests, host
-// calls and scene changes. Tests read it back; --log-events prints each entry
-// as one line on stdout as it happens.
+// calls and scene changes. --log-events prints each entry as one line on
+// stdout as it happens. Entries are kept for reading back only while
+// keeping is on (tests turn it on); the game itself keeps none, so the log
+// does not grow for as long as the game runs.
 class EventLog {
 public:
     struct SoundRequest {
@@ -32,9 +34,14 @@ public:
     void clear();
 
     void setPrinting(bool print) { print_ = print; }
-    // The line printed for an entry (also handy for tests).
+    // Whether every log of this process keeps its entries (off by default).
+    static void setKeeping(bool keep);
+    // The line printed for an entry (also handy for tests). A field that
+    // holds a space, a quote, a control character or nothing is written in
+    // double quotes, with \" \\ and \xNN inside; other fields stand as they are.
     static std::string line(const SoundRequest& request);
     static std::string line(const HostCall& call);
+    static std::string field(const std::string& text);
 
 private:
     std::vector<SoundRequest> sounds_;

@@ -10,9 +10,15 @@
 #include "Texture.h"
 
 // What the scene graph needs from a drawing backend. The SDL2 backend in
-// platform/ implements it; the game never sees it.
+// platform/sdl implements it; the game never sees it.
 //
 // World coordinates: origin bottom-left of the window, y up, in points.
+//
+// Thread: every call on the host's frame thread, the one its drawing
+// context belongs to. Lifetime: owned by the engine's backends; destroyed
+// after the scenes, before the platform session. Textures it hands out are
+// shared by the nodes that show them and may outlive it: a texture whose
+// renderer is gone holds nothing and draws nothing.
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -45,4 +51,11 @@ public:
     virtual std::string lastError() const { return "cannot be read"; }
     // Size of the drawing area in points.
     virtual Size outputSize() const { return Size(1024, 768); }
+
+    // The drawing surface was made anew and the backend's device objects
+    // are gone with the old one: build them again, and upload every live
+    // texture and label again into the same Texture objects. Returns false
+    // when the backend keeps nothing on the device (its textures are then
+    // restored by the texture cache, from their files).
+    virtual bool recreateDeviceObjects() { return false; }
 };

@@ -8,6 +8,7 @@
 #include "Layer.h"
 #include "Scene.h"
 #include "TextLabel.h"
+#include "Renderer.h"
 #include "TextureCache.h"
 
 namespace {
@@ -114,11 +115,18 @@ void SceneManager::invalidateDrawingState() {
 }
 
 void SceneManager::reloadDefaultShaders() {
-    // Nothing to reload: the engine has no shaders; those of SDL's renderer
-    // are its own to build.
+    // The renderer's programs, and with them its textures' device objects,
+    // went with the old surface: it builds them again first, so that no
+    // texture made afterwards can meet a stale name. A renderer that keeps
+    // nothing on the device (SDL's) says so.
+    TextureCache* cache = TextureCache::instance();
+    deviceRebuilt_ = cache != nullptr && cache->renderer().recreateDeviceObjects();
 }
 
 void SceneManager::reloadTextures() {
+    if (deviceRebuilt_) {
+        return;  // every image and label is on the device again already
+    }
     if (TextureCache* cache = TextureCache::instance()) {
         cache->reloadAll();
     }

@@ -109,6 +109,7 @@ private:
     Size winSize_{1024, 768};
     bool animating_ = true;
     int restoreCount_ = 0;
+    bool deviceRebuilt_ = false;
     std::unique_ptr<Scene> running_;
     std::unique_ptr<Scene> pending_;
     std::function<void(Layer*)> sceneChanged_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // The persisted key/value store. One instance, owned by the Engine; the
@@ -32,6 +33,21 @@ public:
         (void)reason;
     }
     virtual void reportIgnored() {}
+
+    // Another copy of the game may share the file and store values between
+    // our writes. The hook runs inside every write transaction, before the
+    // values set so far go to the file, while no other writer can come in:
+    // it may call refresh() and the setters, never flush(). A hook that
+    // returns false abandons that write (the values are retried later).
+    using WriteHook = std::function<bool()>;
+    virtual void setWriteHook(WriteHook hook) { (void)hook; }
+    // Replaces the value of the key in memory by the one the file holds now
+    // (or by none when the file has none). Only meaningful inside the write
+    // hook; false when the file could not be read.
+    virtual bool refresh(const std::string& key) {
+        (void)key;
+        return true;
+    }
 
 protected:
     static void registerInstance(SettingsStore* store);

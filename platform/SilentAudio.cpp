@@ -1,18 +1,7 @@
 #include "platform/SilentAudio.h"
 
-#include <cstdio>
+#include "platform/RegularFile.h"
 
-namespace {
-bool readable(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) {
-        return false;
-    }
-    std::fclose(f);
-    return true;
-}
-}  // namespace
+bool SilentAudio::preload(const std::string& path) { return RegularFile::readable(path, lastError_); }
 
-bool SilentAudio::preload(const std::string& path) { return readable(path); }
-
-bool SilentAudio::loadMusic(const std::string& path) { return readable(path); }
+bool SilentAudio::loadMusic(const std::string& path) { return RegularFile::readable(path, lastError_); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/AudioBackend.h"
 
 // The audio backend when there is no device (headless runs, tests, machines
@@ -15,5 +17,8 @@ public:
     void playMusic(const std::string&, bool) override {}
     void pauseMusic() override {}
     void resumeMusic() override {}
-    std::string lastError() const override { return "no such file or not readable"; }
+    std::string lastError() const override { return lastError_; }
+
+private:
+    std::string lastError_;
 };

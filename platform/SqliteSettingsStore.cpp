@@ -1,6 +1,9 @@
 #include "platform/SqliteSettingsStore.h"
 
+#include "platform/SaveFileIdentity.h"
+
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cstdio>
@@ -11,6 +14,31 @@ namespace {
 
 const char* const kFileName = "tolvo.db";
 const size_t kListedIgnored = 8;
+const char* const kLeftAsItIs = " and the file is left as it is";
+// How long one statement waits for another copy of the game, and how often
+// launch tries again before it gives up on the file.
+const int kBusyMillis = 1000;
+const int kLaunchAttempts = 3;
+
+// Enough to tell whether opening changed the file.
+struct FileStamp {
+    bool exists = false;
+    long long size = 0;
+    long long modified = 0;
+    bool operator==(const FileStamp& o) const {
+        return exists == o.exists && size == o.size && modified == o.modified;
+    }
+};
+
+FileStamp stampOf(const std::string& path) {
+    FileStamp stamp;
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0) return stamp;
+    stamp.exists = true;
+    stamp.size = static_cast<long long>(info.st_size);
+    stamp.modified = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    return stamp;
+}
 
 // Runs a statement without results; returns the SQLite status.
 int execute(sqlite3* db, const char* sql) {
@@ -59,31 +87,117 @@ void SqliteSettingsStore::open() {
         return;
     }
     path_ = (dir / kFileName).string();
+    if (!pathIsUsable()) return;
 
     // Opening never writes; the file is only written once it has been read
     // back whole.
+    const FileStamp before = stampOf(path_);
     if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                         nullptr) != SQLITE_OK) {
         const std::string problem = db_ ? sqlite3_errmsg(db_) : "out of memory";
         closeDb();
-        error_ = "cannot open the save file " + path_ + " (" + oneLine(problem) + ")";
-        std::fprintf(stderr, "tolvo: %s; records start empty and the file is left as it is\n",
-                     error_.c_str());
+        refuse("cannot open the save file " + path_ + " (" + oneLine(problem) + ")",
+               kLeftAsItIs);
         return;
     }
-    sqlite3_busy_timeout(db_, 250);
+    sqlite3_busy_timeout(db_, kBusyMillis);
 
+    // Another copy of the game may be writing the file right now: wait for
+    // it a few times before giving up on the file for this session.
     std::string problem;
-    if (!verify(problem) || !loadAll(problem)) {
-        closeDb();
+    Load result = Load::Busy;
+    for (int attempt = 0; attempt < kLaunchAttempts && result == Load::Busy; ++attempt) {
         values_.clear();
-        error_ = "cannot read the save file " + path_ + " (" + oneLine(problem) + ")";
-        std::fprintf(stderr, "tolvo: %s; records start empty and the file is left as it is\n",
-                     error_.c_str());
+        problem.clear();
+        result = load(problem);
+    }
+    if (result == Load::Loaded) {
+        execute(db_, "PRAGMA journal_mode=DELETE");
+        execute(db_, "PRAGMA synchronous=FULL");
         return;
     }
-    execute(db_, "PRAGMA journal_mode=DELETE");
-    execute(db_, "PRAGMA synchronous=FULL");
+    closeDb();
+    values_.clear();
+    problem = oneLine(problem);
+    switch (result) {
+        case Load::Busy:
+            refuse("the save file " + path_ + " is in use by another program (" + problem + ")",
+                   kLeftAsItIs);
+            break;
+        case Load::Foreign:
+            refuse(path_ + " is not a Tolvo save file (" + problem + ")", kLeftAsItIs);
+            break;
+        default:
+            // SQLite undoes a write a crash left unfinished as it opens the
+            // file, even when it then fails to remove the journal.
+            refuse("cannot read the save file " + path_ + " (" + problem + ")",
+                   stampOf(path_) == before ? kLeftAsItIs
+                                            : "; an unfinished earlier write was undone in the "
+                                              "file from its journal, and the file is left so");
+            break;
+    }
+}
+
+bool SqliteSettingsStore::pathIsUsable() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status link = fs::symlink_status(path_, ec);
+    if (fs::is_symlink(link) && !fs::exists(path_, ec)) {
+        // Opening would create the file the link points to, wherever that is.
+        refuse("the save file " + path_ + " is a link to a missing file", "; no file is created");
+        return false;
+    }
+    if (fs::exists(path_, ec) && !fs::is_regular_file(path_, ec)) {
+        refuse("the save file " + path_ + " is not a regular file", kLeftAsItIs);
+        return false;
+    }
+    return true;
+}
+
+void SqliteSettingsStore::refuse(const std::string& why, const char* fileOutcome) {
+    error_ = why;
+    std::fprintf(stderr, "tolvo: %s; records start empty and nothing is saved this session%s\n",
+                 error_.c_str(), fileOutcome);
+}
+
+SqliteSettingsStore::Load SqliteSettingsStore::load(std::string& problem) {
+    if (!verify(problem)) return failure(problem);
+    std::string why;
+    switch (SaveFileIdentity::classify(db_, why)) {
+        case SaveFileIdentity::Unknown:
+            return failure(problem);
+        case SaveFileIdentity::Foreign:
+            problem = why;
+            return Load::Foreign;
+        case SaveFileIdentity::Empty:
+            createTable();
+            return Load::Loaded;  // nothing to read
+        case SaveFileIdentity::Unmarked:
+            tableReady_ = true;
+            marked_ = false;  // taken over at its next write
+            break;
+        case SaveFileIdentity::Ours:
+            tableReady_ = true;
+            marked_ = true;
+            break;
+    }
+    return loadAll(problem) ? Load::Loaded : failure(problem);
+}
+
+SqliteSettingsStore::Load SqliteSettingsStore::failure(std::string& problem) {
+    const int code = sqlite3_errcode(db_) & 0xff;
+    if (problem.empty()) problem = sqlite3_errmsg(db_);
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED ? Load::Busy : Load::Unreadable;
+}
+
+void SqliteSettingsStore::createTable() {
+    // A folder we may not write to, or another copy of the game creating the
+    // file at the same moment: the table is then made at the first write.
+    const bool made = execute(db_, "BEGIN IMMEDIATE") == SQLITE_OK &&
+                      SaveFileIdentity::createTable(db_) && SaveFileIdentity::mark(db_) &&
+                      execute(db_, "COMMIT") == SQLITE_OK;
+    if (!made && !sqlite3_get_autocommit(db_)) execute(db_, "ROLLBACK");
+    tableReady_ = marked_ = made;
 }
 
 bool SqliteSettingsStore::verify(std::string& problem) {
@@ -127,29 +241,6 @@ long long SqliteSettingsStore::pragmaInteger(const char* sql) {
 }
 
 bool SqliteSettingsStore::loadAll(std::string& problem) {
-    bool hasTable = false;
-    {
-        Statement find(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
-        if (find.status != SQLITE_OK) {
-            problem = sqlite3_errmsg(db_);
-            return false;
-        }
-        sqlite3_bind_text(find.stmt, 1, "settings", -1, SQLITE_STATIC);
-        const int status = sqlite3_step(find.stmt);
-        if (status != SQLITE_ROW && status != SQLITE_DONE) {
-            problem = sqlite3_errmsg(db_);
-            return false;
-        }
-        hasTable = status == SQLITE_ROW;
-    }
-    if (!hasTable) {
-        // A new file, or one the folder does not let us change: the first
-        // write that fails says so.
-        if (execute(db_, "CREATE TABLE IF NOT EXISTS settings "
-                         "(key TEXT PRIMARY KEY NOT NULL, value)") != SQLITE_OK)
-            return true;
-    }
-
     // Read whatever the table holds, also when the schema names it in an
     // unusual way ("Settings", a hand-edited type) and creating it above
     // found it there: writing into a table that was never read would lose
@@ -165,30 +256,49 @@ bool SqliteSettingsStore::loadAll(std::string& problem) {
         if (keyText == nullptr) continue;
         const std::string key(reinterpret_cast<const char*>(keyText),
                               static_cast<size_t>(sqlite3_column_bytes(select.stmt, 0)));
-        Value value;
-        switch (sqlite3_column_type(select.stmt, 1)) {
-            case SQLITE_INTEGER:
-                value.kind = Value::Integer;
-                value.integer = sqlite3_column_int64(select.stmt, 1);
-                break;
-            case SQLITE_TEXT: {
-                value.kind = Value::Text;
-                const unsigned char* text = sqlite3_column_text(select.stmt, 1);
-                const int bytes = sqlite3_column_bytes(select.stmt, 1);
-                if (text != nullptr)
-                    value.text.assign(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes));
-                break;
-            }
-            default:
-                value.kind = Value::Other;
-                break;
-        }
-        values_[key] = value;
+        values_[key] = columnValue(select.stmt, 1);
     }
     if (status != SQLITE_DONE) {
         problem = sqlite3_errmsg(db_);
         return false;
     }
+    return true;
+}
+
+SqliteSettingsStore::Value SqliteSettingsStore::columnValue(sqlite3_stmt* stmt, int column) {
+    Value value;
+    switch (sqlite3_column_type(stmt, column)) {
+        case SQLITE_INTEGER:
+            value.kind = Value::Integer;
+            value.integer = sqlite3_column_int64(stmt, column);
+            break;
+        case SQLITE_TEXT: {
+            value.kind = Value::Text;
+            const unsigned char* text = sqlite3_column_text(stmt, column);
+            const int bytes = sqlite3_column_bytes(stmt, column);
+            if (text != nullptr)
+                value.text.assign(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes));
+            break;
+        }
+        default:
+            value.kind = Value::Other;
+            break;
+    }
+    return value;
+}
+
+bool SqliteSettingsStore::refresh(const std::string& key) {
+    if (db_ == nullptr) return true;  // memory only: nobody else's values to see
+    Statement select(db_, "SELECT value FROM settings WHERE key = ?1");
+    if (select.status != SQLITE_OK) return false;
+    sqlite3_bind_text(select.stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    const int status = sqlite3_step(select.stmt);
+    if (status == SQLITE_ROW)
+        values_[key] = columnValue(select.stmt, 0);
+    else if (status == SQLITE_DONE)
+        values_.erase(key);
+    else
+        return false;
     return true;
 }
 
@@ -254,6 +364,11 @@ bool SqliteSettingsStore::writePending() {
     if (db_ == nullptr) return false;  // memory only: said so when opening
 
     bool ok = execute(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
+    // A table launch could not create, and the mark of a file from before it.
+    if (ok && !tableReady_) ok = SaveFileIdentity::createTable(db_);
+    if (ok && !marked_) ok = SaveFileIdentity::mark(db_);
+    // The hook sees the file as it is now and may add values to write.
+    if (ok && hook_) ok = hook_();
     if (ok) {
         Statement insert(db_, "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)");
         ok = insert.status == SQLITE_OK;
@@ -284,6 +399,7 @@ bool SqliteSettingsStore::writePending() {
         return false;
     }
     pending_.clear();
+    tableReady_ = marked_ = true;
     return true;
 }
 

@@ -3,11 +3,13 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/SettingsStore.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // The persisted key/value store on SQLite: one table in <dataDir>/tolvo.db.
 //
@@ -21,8 +23,10 @@ struct sqlite3;
 //    holds one line naming the folder; the store prints nothing and works in
 //    memory only. The caller decides whether to go on.
 //  - a store file that cannot be opened or read (not a database, damaged,
-//    unreadable): the file is left exactly as it is, the store starts empty
-//    in memory and says so in one line on stderr. usable() stays true.
+//    unreadable, another program's database, a link to nothing, or held
+//    locked by another program all through launch): the file is left as it
+//    is, the store starts empty in memory, saves nothing this session and
+//    says so in one line on stderr. usable() stays true.
 //  - a write that fails (read-only or full folder): the values stay in
 //    memory for the session and are retried at the next flush; stderr says
 //    so once.
@@ -46,6 +50,8 @@ public:
     bool commitBatch() override;
     void noteIgnored(const std::string& key, const std::string& reason) override;
     void reportIgnored() override;
+    void setWriteHook(WriteHook hook) override { hook_ = std::move(hook); }
+    bool refresh(const std::string& key) override;
 
     // False only when the data folder could not be created.
     bool usable() const { return usable_; }
@@ -62,7 +68,15 @@ private:
         std::string text;
     };
 
+    enum class Load { Loaded, Busy, Foreign, Unreadable };
+
+    static Value columnValue(sqlite3_stmt* stmt, int column);
     void open();
+    bool pathIsUsable();
+    void refuse(const std::string& why, const char* fileOutcome);
+    Load load(std::string& problem);
+    Load failure(std::string& problem);
+    void createTable();
     bool verify(std::string& problem);
     long long pragmaInteger(const char* sql);
     bool loadAll(std::string& problem);
@@ -76,9 +90,12 @@ private:
     std::string error_;
     bool usable_ = true;
     bool writeFailureReported_ = false;
+    bool tableReady_ = false;  // the settings table exists in the file
+    bool marked_ = false;      // the file carries our mark
     int batchDepth_ = 0;
     std::map<std::string, Value> values_;
     std::map<std::string, Value> pending_;
     std::vector<std::string> ignored_;
     std::set<std::string> noted_;
+    WriteHook hook_;
 };

@@ -72,6 +72,9 @@ bool PopupRecord::nombreLleno() const {
 
 void PopupRecord::inicializar() {
     vaciarNombre();
+    // The label still shows the name of the previous record of this race,
+    // and the race stores what the label shows.
+    actualizarNombre();
     spriteTecladoMayusculas->setVisible(true);
     spriteTecladoMinusculas->setVisible(false);
     spriteTecladoSimbolos->setVisible(false);

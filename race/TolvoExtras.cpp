@@ -44,11 +44,16 @@ void TolvoScene::elementosExtra() {
 }
 
 void TolvoScene::controlesExtra() {
+    // The ship stands still while a popup is open: the pause that has just
+    // ended is not part of this frame's glide.
+    const double pausa = pausaExtra;
+    pausaExtra = 0.0;
     const TablasCursos::NaveCurso* nave = naveDe(configuracion->escenario);
     if (nave == nullptr || configuracion->modoKids) {
         return;
     }
-    const float paso = (relojActual - relojAnterior) * TablasCursos::VELOCIDAD_NAVE / 1000000.0f;
+    const float transcurrido = static_cast<float>(relojActual - relojAnterior - pausa);
+    const float paso = transcurrido * TablasCursos::VELOCIDAD_NAVE / 1000000.0f;
     TablasCursos::avanzarNave(*nave, configuracion->anchoDiseno, paso, xExtra, sentidoExtra);
     spriteExtra1->setPosition(xExtra, yExtra + configuracion->margenY);
 }

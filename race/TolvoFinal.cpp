@@ -133,10 +133,11 @@ void TolvoScene::controlBotonesPausa(Point p) {
     }
     if (popupPause->rectPlay.containsPoint(p)) {
         configuracion->reproducirSonido(Configuracion::SONIDO_BOTON);
-        // Neither the race clock nor the horn counts the pause.
-        const float pausa = leerReloj() - relojPausa;
+        // Neither the race clock, the horn nor the ship counts the pause.
+        const double pausa = leerReloj() - relojPausa;
         relojInicio += pausa;
-        acumuladoClaxon -= pausa;
+        acumuladoClaxon -= static_cast<float>(pausa);
+        pausaExtra += pausa;
         abrirPopup(VISTA_PAUSA, false);
         // A race paused (from the background) while the coin was dropping
         // goes on dropping: no tilt and no race buttons come back.

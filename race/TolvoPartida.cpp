@@ -41,4 +41,5 @@ void TolvoScene::inicializarPartida() {
     relojInicio = leerReloj();
     relojActual = relojInicio;
     relojAnterior = relojActual;
+    pausaExtra = 0.0;
 }

@@ -61,8 +61,8 @@ TolvoScene::~TolvoScene() {
     mundo.reset();
 }
 
-float TolvoScene::leerReloj() {
-    return static_cast<float>(Clock::now());
+double TolvoScene::leerReloj() {
+    return static_cast<double>(Clock::now());
 }
 
 void TolvoScene::update(float dt) {
@@ -82,7 +82,7 @@ void TolvoScene::update(float dt) {
 
     // May end the race and open a popup; the rest of the frame still runs.
     controlarCoordenadasMoneda();
-    controlarEfectosSonido(relojActual - relojAnterior);
+    controlarEfectosSonido(static_cast<float>(relojActual - relojAnterior));
     if (zoomActivo) {
         controlarCoordenadasPantalla();
     }

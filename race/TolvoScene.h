@@ -90,10 +90,13 @@ public:
     float gravedad = 0.0f;
     float tiempoFinal = 0.0f;
     float xMoneda = 0.0f, yMoneda = 0.0f;
-    float relojInicio = 0.0f;
-    float relojAnterior = 0.0f;
-    float relojActual = 0.0f;
-    float relojPausa = 0.0f;
+    // Clock readings, microseconds since launch. Held in double: a float
+    // resolves only 16 ms after 38 hours of process life, and a phone app
+    // lives that long in the background.
+    double relojInicio = 0.0;
+    double relojAnterior = 0.0;
+    double relojActual = 0.0;
+    double relojPausa = 0.0;
     float acumuladoClaxon = 0.0f;
     float acumuladoMuestreo = 0.0f;
     std::uint32_t idSonidoMotor = 0;
@@ -142,9 +145,13 @@ private:
     // has no control until the race starts again. The finish popups and the
     // pause popup take touches even then, so the touch flag alone cannot say.
     bool controlPerdido = false;
+    // Microseconds of pause that the ship's next step leaves out. The first
+    // frame after continuing carries the whole pause between its two clock
+    // readings; the race start and the horn were given it back already.
+    double pausaExtra = 0.0;
 
-    // The race clock: the engine clock in microseconds, as a float.
-    static float leerReloj();
+    // The race clock: the engine clock in microseconds.
+    static double leerReloj();
     // The game category of the analytics events ("JuegoKid", "JuegoEasy", ...).
     const char* categoriaJuego() const;
     // Sends one event labelled with nombreCorto and value 0.

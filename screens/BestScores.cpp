@@ -85,7 +85,8 @@ void BestScores::crearEtiquetasResultados() {
             const Resultado& r = mejores[e][k];
             const bool vacio = r.dificultad < 0;
             const Crono crono = c->actualizarCrono(0, 0, r.tiempo);
-            const char* nombre = vacio ? kVacio : r.nombre;
+            const std::string nombre =
+                vacio ? kVacio : U::nombreVisible(r.nombre, sizeof r.nombre);
             const char* nivel = vacio ? kVacio : kNiveles[r.dificultad];
             const char* tiempo = vacio ? kVacio : crono.texto;
             etiquetasNombre[e][k] = U::anadirEtiqueta(this, nombre, U::FUENTE_TEXTOS, puntosNombre,

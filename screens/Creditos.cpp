@@ -24,15 +24,24 @@ Creditos::Creditos(Configuracion* config) : configuracion(config) {
     spriteVolver = U::anadirSprite(this, "PX-KT-IVolver.png", e, U::centro(rectVolver));
 }
 
-bool Creditos::enCuadro(const Point& p, float margenDerecho) const {
+Rect Creditos::cuadro(float margenDerecho) const {
     const float e = configuracion->escala;
     const float derecha = configuracion->anchoPantalla - margenDerecho * e;
-    return derecha - 192 * e < p.x && p.x < derecha && 10 * e < p.y && p.y < 10 * e + 192 * e;
+    return Rect(derecha - 192 * e, 10 * e, 192 * e, 192 * e);
 }
 
-bool Creditos::enCuadroSonido(const Point& p) const { return enCuadro(p, 250); }
+bool Creditos::enCuadro(const Rect& cuadro, const Point& p) {
+    return cuadro.getMinX() < p.x && p.x < cuadro.getMaxX() && cuadro.getMinY() < p.y &&
+           p.y < cuadro.getMaxY();
+}
 
-bool Creditos::enCuadroMusica(const Point& p) const { return enCuadro(p, 10); }
+Rect Creditos::cuadroSonido() const { return cuadro(250); }
+
+Rect Creditos::cuadroMusica() const { return cuadro(10); }
+
+bool Creditos::enCuadroSonido(const Point& p) const { return enCuadro(cuadroSonido(), p); }
+
+bool Creditos::enCuadroMusica(const Point& p) const { return enCuadro(cuadroMusica(), p); }
 
 void Creditos::touchesEnded(const std::vector<Touch>& toques) {
     Point p;

@@ -20,6 +20,9 @@ public:
     // The invisible switch squares, edges excluded.
     bool enCuadroSonido(const Point& p) const;
     bool enCuadroMusica(const Point& p) const;
+    // The same squares as rectangles, for whatever touches their centres.
+    Rect cuadroSonido() const;
+    Rect cuadroMusica() const;
 
     Configuracion* configuracion = nullptr;
     Rect rectVolver;
@@ -30,5 +33,7 @@ public:
 private:
     // A square of 192 e whose right edge lies margenDerecho e from the
     // right of the window and whose bottom lies 10 e above the bottom.
-    bool enCuadro(const Point& p, float margenDerecho) const;
+    Rect cuadro(float margenDerecho) const;
+    // Inside the square, its edges excluded.
+    static bool enCuadro(const Rect& cuadro, const Point& p);
 };

@@ -1,7 +1,6 @@
 #include "screens/HighScores.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "core/AndUtil.h"
 #include "core/Configuracion.h"
@@ -86,9 +85,8 @@ int HighScores::escenarioMostrado() const {
 void HighScores::escribirFila(int i) {
     const Configuracion::Highscore& t =
         configuracion->tablaRecords[escenarioMostrado()][dificultadMostrada][i];
-    const int largoNombre = static_cast<int>(strnlen(t.nombre, sizeof t.nombre));
-    snprintf(lineasNombre[i], sizeof lineasNombre[i], "%02i. %.*s  ", i + 1, largoNombre,
-             t.nombre);
+    const std::string nombre = UtilPantalla::nombreVisible(t.nombre, sizeof t.nombre);
+    snprintf(lineasNombre[i], sizeof lineasNombre[i], "%02i. %s  ", i + 1, nombre.c_str());
     const Crono crono = configuracion->actualizarCrono(0, 0, t.tiempo);
     snprintf(textosTiempo[i], sizeof textosTiempo[i], "%s", crono.texto);
 }

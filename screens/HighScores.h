@@ -14,7 +14,8 @@ class TextLabel;
 class HighScores : public Layer {
 public:
     static const int NUM_FILAS = 10;
-    // "NN. " + a whole 20-byte name + two spaces + the terminating zero.
+    // "NN. " + the name as shown (at most 21 bytes: a whole 20-byte name, or
+    // nine characters and the ellipsis) + two spaces + the terminating zero.
     static const int LARGO_LINEA = 32;
     static const int LARGO_TIEMPO = 12;
 

@@ -24,8 +24,8 @@ Scene* Intro::scene(Configuracion* configuracion) {
     return UtilPantalla::escenaCon<Intro>(configuracion);
 }
 
-float Intro::segundosReloj() {
-    return static_cast<float>(Clock::now() / 1000000);
+double Intro::segundosReloj() {
+    return static_cast<double>(Clock::now() / 1000000);
 }
 
 Intro::Intro(Configuracion* config) : configuracion(config) {

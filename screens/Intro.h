@@ -19,12 +19,13 @@ public:
 
     void update(float dt) override;
 
-    // The engine clock in whole seconds (integer division), as a float.
-    static float segundosReloj();
+    // The engine clock in whole seconds (integer division). Held in double:
+    // a float stops counting single seconds after 194 days of process life.
+    static double segundosReloj();
 
     Configuracion* configuracion = nullptr;
-    float segundosInicio = 0.0f;
-    float segundosActual = 0.0f;
+    double segundosInicio = 0.0;
+    double segundosActual = 0.0;
     bool primeraImagen = true;
     ColorLayer* capaFondo = nullptr;
     Sprite* spriteIntro1 = nullptr;

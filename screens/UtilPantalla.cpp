@@ -1,5 +1,6 @@
 #include "screens/UtilPantalla.h"
 
+#include <cstring>
 #include <memory>
 
 #include "core/Configuracion.h"
@@ -18,6 +19,19 @@
 Size UtilPantalla::tamanoImagen(const std::string& archivo) {
     std::shared_ptr<Texture> textura = TextureCache::instance()->get(archivo);
     return Size(static_cast<float>(textura->width()), static_cast<float>(textura->height()));
+}
+
+std::string UtilPantalla::nombreVisible(const char* nombre, size_t maxBytes) {
+    const size_t MAX_CARACTERES = 10;
+    const char* const ELIPSIS = "\xE2\x80\xA6";
+    const std::string entero(nombre, strnlen(nombre, maxBytes));
+    // Byte offsets where the characters begin; continuation bytes begin none.
+    std::vector<size_t> inicios;
+    for (size_t i = 0; i < entero.size(); ++i) {
+        if ((static_cast<unsigned char>(entero[i]) & 0xC0) != 0x80) inicios.push_back(i);
+    }
+    if (inicios.size() <= MAX_CARACTERES) return entero;
+    return entero.substr(0, inicios[MAX_CARACTERES - 1]) + ELIPSIS;
 }
 
 Sprite* UtilPantalla::anadirSprite(Node* padre, const std::string& archivo, float escala,

@@ -53,6 +53,13 @@ public:
     static int puntosFuente(double tamanoDiseno, const Configuracion* configuracion);
 
     static Point centro(const Rect& rect) { return Point(rect.getMidX(), rect.getMidY()); }
+
+    // A stored name as the score screens show it: whole when it has at most
+    // the ten characters the record keyboard types; a longer one (only a
+    // hand-written or damaged store holds it) keeps its first nine
+    // characters and ends in an ellipsis, so that it stays in its column.
+    // Reads at most maxBytes bytes and cuts only between UTF-8 characters.
+    static std::string nombreVisible(const char* nombre, size_t maxBytes);
     // The bottom-left corner button (back, exit) for an image of size (w, h).
     static Rect rectEsquinaIzquierda(const Configuracion* configuracion, const Size& imagen);
     // A bottom-right corner button whose right edge lies margenDiseno (a

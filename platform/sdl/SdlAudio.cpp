@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/RegularFile.h"
 #include "platform/sdl/QuietStderr.h"
 
 namespace {
@@ -73,6 +74,9 @@ Mix_Chunk* SdlAudio::chunk(const std::string& path) {
     if (it != chunks_.end()) {
         return it->second;
     }
+    if (!RegularFile::readable(path, lastError_)) {
+        return nullptr;
+    }
     Mix_Chunk* loaded = nullptr;
     {
         QuietStderr quiet;
@@ -118,6 +122,9 @@ void SdlAudio::stopAll() {
 bool SdlAudio::loadMusic(const std::string& path) {
     if (music_ != nullptr && musicPath_ == path) {
         return true;
+    }
+    if (!RegularFile::readable(path, lastError_)) {
+        return false;
     }
     Mix_Music* loaded = nullptr;
     {

@@ -10,19 +10,12 @@
 #include <cstdio>
 
 #include "engine/Fatal.h"
+#include "platform/sdl/PngFile.h"
+#include "platform/RegularFile.h"
 #include "platform/sdl/QuietStderr.h"
 #include "platform/sdl/SdlTexture.h"
 
 namespace {
-
-bool fileReadable(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) {
-        return false;
-    }
-    std::fclose(f);
-    return true;
-}
 
 // Default window: the design size, shrunk to fit nine tenths of the display.
 void fitDisplay(int& width, int& height) {
@@ -164,8 +157,7 @@ Size SdlRenderer::outputSize() const {
 }
 
 std::shared_ptr<Texture> SdlRenderer::loadImage(const std::string& path) {
-    if (!fileReadable(path)) {
-        lastError_ = "no such file or not readable";
+    if (!RegularFile::readable(path, lastError_)) {
         return nullptr;
     }
     SDL_Surface* surface = nullptr;
@@ -196,8 +188,7 @@ TTF_Font* SdlRenderer::font(const std::string& path, int pointSize) {
     if (it != fonts_.end()) {
         return it->second;
     }
-    if (!fileReadable(path)) {
-        lastError_ = "no such file or not readable";
+    if (!RegularFile::readable(path, lastError_)) {
         return nullptr;
     }
     TTF_Font* opened = TTF_OpenFont(path.c_str(), pointSize);
@@ -362,10 +353,7 @@ bool SdlRenderer::saveScreenshot(const std::string& path) {
     if (frame == nullptr) {
         return false;
     }
-    const bool saved = IMG_SavePNG(frame, path.c_str()) == 0;
-    if (!saved) {
-        lastError_ = IMG_GetError();
-    }
+    const bool saved = PngFile::save(frame, path, lastError_);
     SDL_FreeSurface(frame);
     return saved;
 }

@@ -54,6 +54,13 @@ TEST(LaunchOptions, DefaultsRunAWindowUntilQuit) {
     EXPECT_EQ(p.options.replayFile, "");
 }
 
+TEST(LaunchOptions, WindowsAsLargeAsTheLargestDisplaysAreTaken) {
+    for (const char* size : {"64x64", "7680x4320", "4320x7680", "8192x4050"}) {
+        const LaunchParse p = parse({"--window", size});
+        EXPECT_TRUE(p.ok) << size << ": " << p.error;
+    }
+}
+
 TEST(LaunchOptions, RejectsWithOneLineNamingTheFlag) {
     struct Case {
         std::vector<std::string> args;
@@ -66,9 +73,11 @@ TEST(LaunchOptions, RejectsWithOneLineNamingTheFlag) {
         {{"--frames="}, "--frames needs a value"},
         {{"--frames", "-3"}, "bad value for --frames: -3 (expected a whole number)"},
         {{"--frames", "12x"}, "bad value for --frames: 12x (expected a whole number)"},
-        {{"--window", "800"}, "bad value for --window: 800 (expected WxH, 64 to 16384)"},
-        {{"--window", "0x600"}, "bad value for --window: 0x600 (expected WxH, 64 to 16384)"},
-        {{"--window", "800x99999"}, "bad value for --window: 800x99999 (expected WxH, 64 to 16384)"},
+        {{"--window", "800"}, "bad value for --window: 800 (expected WxH, 64 to 8192 a side and at most 7680x4320 in all)"},
+        {{"--window", "0x600"}, "bad value for --window: 0x600 (expected WxH, 64 to 8192 a side and at most 7680x4320 in all)"},
+        {{"--window", "800x99999"}, "bad value for --window: 800x99999 (expected WxH, 64 to 8192 a side and at most 7680x4320 in all)"},
+        {{"--window", "16384x16384"}, "bad value for --window: 16384x16384 (expected WxH, 64 to 8192 a side and at most 7680x4320 in all)"},
+        {{"--window", "8192x8192"}, "bad value for --window: 8192x8192 (expected WxH, 64 to 8192 a side and at most 7680x4320 in all)"},
         {{"--race", "8:0"}, "bad value for --race: 8:0 (expected C:D or C:D:kids, course 0-7, difficulty 0-2)"},
         {{"--race", "1:3"}, "bad value for --race: 1:3 (expected C:D or C:D:kids, course 0-7, difficulty 0-2)"},
         {{"--race", "1:1:adults"}, "bad value for --race: 1:1:adults (expected C:D or C:D:kids, course 0-7, difficulty 0-2)"},

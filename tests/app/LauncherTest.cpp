@@ -1,9 +1,11 @@
 // The built launcher, run as a child process.
 
 #include <SDL_image.h>
+#include <sqlite3.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -102,31 +104,76 @@ TEST_F(LauncherTest, ADataFolderThatCannotBeMadeStopsBeforeStarting) {
     EXPECT_TRUE(std::filesystem::is_directory(dir_ + "/new/deeper/data"));
 }
 
-TEST_F(LauncherTest, AReadOnlyDataFolderStillPlaysAndSaysSoOnce) {
-    const std::string folder = dir_ + "/readonly";
-    std::filesystem::create_directory(folder);
-    std::filesystem::permissions(dir_, std::filesystem::perms(0755));
-    std::filesystem::permissions(folder, std::filesystem::perms(0555));
-    // Root writes anywhere: run the game as nobody, from a copy of the game
-    // in this folder (the build tree may sit where nobody cannot look).
-    const bool asNobody = geteuid() == 0;
-    const std::string prefix = asNobody ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
-    std::string game = TOLVO_EXECUTABLE;
-    if (asNobody) {
-        game = dir_ + "/tolvo";
-        std::filesystem::copy_file(TOLVO_EXECUTABLE, game);
-        std::filesystem::copy(TOLVO_ASSET_DIR, dir_ + "/assets");
-        std::filesystem::permissions(dir_ + "/assets", std::filesystem::perms(0755));
+// A data folder the game may not change. Root writes anywhere, so as root
+// the game runs as nobody, from a copy of the game in the test's folder
+// (the build tree may sit where nobody cannot look).
+class ReadOnlyFolderTest : public LauncherTest {
+protected:
+    void SetUp() override {
+        LauncherTest::SetUp();
+        folder_ = dir_ + "/readonly";
+        std::filesystem::create_directory(folder_);
     }
+    void TearDown() override { std::filesystem::permissions(folder_, std::filesystem::perms(0755)); }
+
+    // The files already in the folder stay the runner's to write.
+    Outcome runReadOnly(const std::string& args) {
+        const bool asNobody = geteuid() == 0;
+        std::string game = TOLVO_EXECUTABLE;
+        std::string prefix;
+        if (asNobody) {
+            prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+            game = dir_ + "/tolvo";
+            std::filesystem::copy_file(TOLVO_EXECUTABLE, game);
+            std::filesystem::copy(TOLVO_ASSET_DIR, dir_ + "/assets");
+            std::filesystem::permissions(dir_ + "/assets", std::filesystem::perms(0755));
+            for (const auto& entry : std::filesystem::directory_iterator(folder_))
+                EXPECT_EQ(chown(entry.path().c_str(), 65534, 65534), 0);
+        }
+        std::filesystem::permissions(dir_, std::filesystem::perms(0755));
+        std::filesystem::permissions(folder_, std::filesystem::perms(0555));
+        return launcher_.run(game, args, folder_, prefix);
+    }
+    std::string folder_;
+};
+
+TEST_F(ReadOnlyFolderTest, AReadOnlyDataFolderStillPlaysAndSaysSoOnce) {
     const std::string script = file("play.txt", "330 tap 715 543\n400 quit\n");
     std::filesystem::permissions(script, std::filesystem::perms(0644));
-    const Outcome r =
-        launcher_.run(game, "--headless --log-events --input " + script, folder, prefix);
+    const Outcome r = runReadOnly("--headless --log-events --input " + script);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("scene SelEscenario\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.err.find(folder), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(folder_), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;  // one line
-    std::filesystem::permissions(folder, std::filesystem::perms(0755));
+}
+
+TEST_F(ReadOnlyFolderTest, AnUnfinishedWriteUndoneFromItsJournalIsSaidSo) {
+    // A run killed in the middle of a write leaves its journal behind.
+    const std::string store = folder_ + "/tolvo.db";
+    const pid_t child = fork();
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(store.c_str(), &db);
+        sqlite3_exec(db,
+                     "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value);"
+                     "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299) "
+                     "INSERT INTO settings SELECT 'K' || i, hex(randomblob(50)) FROM n;"
+                     "PRAGMA cache_size = 1; BEGIN;"
+                     "UPDATE settings SET value = hex(randomblob(100));",
+                     nullptr, nullptr, nullptr);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(std::filesystem::exists(store + "-journal"));
+    const std::string before = slurp(store);
+
+    const Outcome r = runReadOnly("--headless --frames 5");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;  // one line
+    EXPECT_NE(r.err.find("undone in the file from its journal"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("left as it is"), std::string::npos) << r.err;
+    EXPECT_NE(slurp(store), before);  // what the line says did happen
 }
 
 TEST_F(LauncherTest, ABadReplayStopsBeforeStarting) {
@@ -171,10 +218,27 @@ TEST_F(LauncherTest, ScriptTakesScreenshotsAndQuits) {
 }
 
 TEST_F(LauncherTest, FailedScreenshotIsReportedAndExitsOne) {
-    const Outcome r = run("--headless --frames 1 --screenshot " + dir_ + "/no/such/dir/x.png");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err.rfind("tolvo: cannot save screenshot " + dir_ + "/no/such/dir/x.png: ", 0), 0u)
-        << r.err;
+    const std::string missing = dir_ + "/no/such/dir/x.png";
+    const std::string cut = dir_ + "/cut.png";
+    const std::string script = file("shot.txt", "3 screenshot " + cut + "\n5 quit\n");
+    // A file size limit below the picture's size stands for a full disk.
+    const std::string smallDisk = "trap '' XFSZ; ulimit -f 40;";
+    const struct Case {
+        std::string args, prefix, shot;
+    } cases[] = {
+        {"--frames 1 --screenshot " + missing, "", missing},
+        {"--frames 1 --screenshot /dev/full", "", "/dev/full"},
+        {"--frames 1 --screenshot " + cut, smallDisk, cut},
+        {"--input " + script, smallDisk, cut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Outcome r = run("--headless " + c.args, c.prefix);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err.rfind("tolvo: cannot save screenshot " + c.shot + ": ", 0), 0u) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;  // one line
+        EXPECT_FALSE(std::filesystem::exists(cut));  // no cut picture left
+    }
 }
 
 TEST_F(LauncherTest, MissingAssetsEndTheRunWithOneLineAndStatusOne) {
@@ -182,6 +246,47 @@ TEST_F(LauncherTest, MissingAssetsEndTheRunWithOneLineAndStatusOne) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err.rfind("tolvo: cannot load asset " + dir_ + "/empty/PX-KT-", 0), 0u) << r.err;
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+}
+
+TEST_F(LauncherTest, FilesThatAreNotPlainFilesAreRefusedWithoutWaiting) {
+    const std::string fifo = dir_ + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    const std::string folder = dir_ + "/folder";
+    std::filesystem::create_directory(folder);
+    // Every asset a FIFO: the first one the game opens would wait forever.
+    const std::string assets = dir_ + "/fifo-assets";
+    std::filesystem::create_directory(assets);
+    for (const auto& entry : std::filesystem::directory_iterator(TOLVO_ASSET_DIR))
+        ASSERT_EQ(mkfifo((assets + "/" + entry.path().filename().string()).c_str(), 0644), 0);
+    const std::string big = file("big.txt", "0 quit\n");
+    std::filesystem::resize_file(big, 64 * 1024 * 1024 + 1);
+
+    const struct Case {
+        std::string args;
+        int status;
+        std::string err;
+    } cases[] = {
+        {"--input " + fifo, 2, "tolvo: cannot read input script " + fifo + ": not a regular file\n"},
+        {"--input /dev/zero", 2, "tolvo: cannot read input script /dev/zero: not a regular file\n"},
+        {"--input " + folder, 2,
+         "tolvo: cannot read input script " + folder + ": not a regular file\n"},
+        {"--input " + big, 2, "tolvo: cannot read input script " + big + ": larger than 64 MB\n"},
+        {"--replay " + fifo, 2, "tolvo: cannot read replay " + fifo + ": not a regular file\n"},
+        {"--replay " + big, 2, "tolvo: cannot read replay " + big + ": larger than 64 MB\n"},
+        {"--record " + fifo, 2, "tolvo: cannot write the replay " + fifo + ": not a regular file\n"},
+        {"--record /dev/null", 2, "tolvo: cannot write the replay /dev/null: not a regular file\n"},
+        {"--assets " + assets, 1, "tolvo: cannot load asset " + assets + "/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Outcome r = run("--headless --frames 5 " + c.args, "timeout 20");
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    }
+    EXPECT_NE(run("--headless --frames 5 --assets " + assets, "timeout 20")
+                  .err.find(": not a regular file\n"),
+              std::string::npos);
 }
 
 TEST_F(LauncherTest, RaceFlagStartsTheRaceAfterTheIntro) {

@@ -156,9 +156,11 @@ TEST(ReplayFile, MalformedLinesAreErrorsNamingThem) {
     const Case cases[] = {
         {"", 2, "the window line is missing"},
         {"frame 0 0.1 1\n", 2, "expected \"window W H\" after the first line, found \"frame\""},
-        {"window 1024\n", 2, "window needs a width and a height in points, 64 to 16384"},
-        {"window 10 768\n", 2, "window needs a width and a height in points, 64 to 16384"},
-        {"window 1024 768x\n", 2, "window needs a width and a height in points, 64 to 16384"},
+        {"window 1024\n", 2, "window needs a width and a height in points, 64 to 8192 a side and at most 7680x4320 in all"},
+        {"window 10 768\n", 2, "window needs a width and a height in points, 64 to 8192 a side and at most 7680x4320 in all"},
+        {"window 1024 768x\n", 2, "window needs a width and a height in points, 64 to 8192 a side and at most 7680x4320 in all"},
+        {"window 16384 16384\n", 2, "window needs a width and a height in points, 64 to 8192 a side and at most 7680x4320 in all"},
+        {"window 8192 8192\n", 2, "window needs a width and a height in points, 64 to 8192 a side and at most 7680x4320 in all"},
         {w + w, 3, "a second window line"},
         {w + "race 8 0 timed\n", 3, "race needs a course 0-7, a difficulty 0-2 and timed or kids"},
         {w + "race 0 0 adults\n", 3, "race needs a course 0-7, a difficulty 0-2 and timed or kids"},
@@ -187,6 +189,10 @@ TEST(ReplayFile, MalformedLinesAreErrorsNamingThem) {
         {w + "release now\n", 3, "release takes 0 value(s), found 1"},
         {w + "wiggle 1\n", 3, "unknown entry \"wiggle\""},
         {w + "frame 0 0 0\n\n# fine\ntap 1 2\n", 6, "unknown entry \"tap\""},
+        // Terminal escapes in a bad token are shown, not sent to the terminal.
+        {w + "\x1b[31mframe\x07 0 0 0\n", 3, "unknown entry \"\\x1b[31mframe\\x07\""},
+        {w + "frame 0 \x1b]0;x\x07 0\n", 3,
+         "frame needs elapsed seconds from 0 to 1, found \"\\x1b]0;x\\x07\""},
     };
     for (const Case& c : cases) {
         const ReplayParse p = parseReplay("tolvo-replay 1\n" + c.body);

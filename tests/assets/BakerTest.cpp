@@ -18,8 +18,9 @@ std::string read(const std::string& path) {
 }
 
 std::string bake(const std::string& dir) {
-    std::string cmd = std::string("\"") + TOLVO_BAKER + "\" --out \"" + dir + "\" --hand-font \"" +
-                      TOLVO_HAND_FONT + "\" --mono-font \"" + TOLVO_MONO_FONT + "\" 2>&1";
+    std::string cmd = std::string("\"") + TOLVO_BAKER + "\" --out \"" + dir + "\" --icons \"" + dir +
+                      "/icons\" --hand-font \"" + TOLVO_HAND_FONT + "\" --mono-font \"" + TOLVO_MONO_FONT +
+                      "\" 2>&1";
     std::string out;
     FILE* p = popen(cmd.c_str(), "r");
     if (p == nullptr) return "cannot run the baker";
@@ -51,8 +52,14 @@ TEST(Baker, BakesTheSameBytesAndRewritesNothingUnchanged) {
         stamps.push_back(mtimeNs(dir + "/" + name));
     }
 
+    for (const char* icon : {"tolvo-48.png", "tolvo-128.png", "tolvo-256.png"}) {
+        EXPECT_EQ(read(dir + "/icons/" + icon), read(std::string(TOLVO_BINARY_DIR) + "/icons/" + icon))
+            << icon << " differs between bakes";
+    }
+
     std::string second = bake(dir);
     EXPECT_NE(second.find("0 files written, 95 unchanged"), std::string::npos) << second;
+    EXPECT_NE(second.find("0 icons written, 3 unchanged"), std::string::npos) << second;
     for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ(mtimeNs(dir + "/" + all[i]), stamps[i]) << all[i];
     std::system(("rm -rf \"" + dir + "\"").c_str());
 }

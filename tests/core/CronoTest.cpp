@@ -11,7 +11,8 @@ namespace {
 
 struct CronoCase {
     const char* what;
-    float inicio, actual, tiempo;
+    double inicio, actual;  // clock readings, microseconds
+    float tiempo;
     const char* texto;
     float milisegundos;
 };
@@ -29,6 +30,8 @@ const CronoCase kCases[] = {
     {"one minute", 0, 0, 60000, "01:00.00", 60000},
     {"race clock, hundredths truncated", 2000000, 14345678, 0, "00:12.34", 12345.678f},
     {"clock readings ignored with a time", 2000000, 14345678, 500, "00:00.50", 500},
+    {"race clock after 30 days of uptime", 2592000000000.0, 2592012345678.0, 0, "00:12.34",
+     12345.678f},
     {"five minutes", 0, 0, 300000, "05:00.00", 300000},
     {"100 minutes", 0, 0, 6000000, "100:00.00", 6000000},
     {"last float under 1000 minutes", 0, 0, 59999996, "999:59.99", 59999996},
@@ -37,7 +40,8 @@ const CronoCase kCases[] = {
     {"largest float", 0, 0, std::numeric_limits<float>::max(), "999:59.99",
      std::numeric_limits<float>::max()},
     {"infinite time", 0, 0, kInf, "999:59.99", kInf},
-    {"huge clock difference", -3e38f, 3e38f, 0, "999:59.99", kInf},
+    {"huge clock difference", -3e38, 3e38, 0, "999:59.99", 6e35f},
+    {"infinite clock difference", -1e308, 1e308, 0, "999:59.99", kInf},
     {"negative time", 0, 0, -5000, "00:00.00", -5000},
     {"clock going backwards", 3000000, 1000000, 0, "00:00.00", -2000},
     {"hugely negative time", 0, 0, -1e30f, "00:00.00", -1e30f},
@@ -61,10 +65,9 @@ TEST_F(CronoTest, TextAndMillisecondsForEveryCase) {
 }
 
 TEST_F(CronoTest, RaceClockConvertsThroughDouble) {
-    // (actual - inicio) in float, widened, * 1000.0, / 1000000.0, narrowed.
-    const float inicio = 1234567.0f, actual = 7654321.5f;
-    const float esperado =
-        static_cast<float>(static_cast<double>(actual - inicio) * 1000.0 / 1000000.0);
+    // (actual - inicio) * 1000.0 / 1000000.0 in double, then narrowed.
+    const double inicio = 1234567.0, actual = 7654321.5;
+    const float esperado = static_cast<float>((actual - inicio) * 1000.0 / 1000000.0);
     EXPECT_EQ(configuracion.actualizarCrono(inicio, actual, 0).milisegundos, esperado);
 }
 

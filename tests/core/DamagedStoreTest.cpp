@@ -45,7 +45,8 @@ std::string archivoConRecords(const TempFolder& carpeta) {
 
 // Runs a whole session on a damaged file: load, a new record, shut down.
 // The file must come out exactly as it went in.
-void sesionSobreArchivoIlegible(const TempFolder& carpeta, const std::string& bytes) {
+void sesionSobreArchivoIlegible(const TempFolder& carpeta, const std::string& bytes,
+                                const char* dicho = "cannot read the save file") {
     const std::string ruta = carpeta.file("tolvo.db");
     writeBytes(ruta, bytes);
     ::testing::internal::CaptureStderr();
@@ -60,7 +61,8 @@ void sesionSobreArchivoIlegible(const TempFolder& carpeta, const std::string& by
     }
     const std::string errores = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(lineas(errores), 1) << errores;
-    EXPECT_NE(errores.find("cannot read the save file"), std::string::npos) << errores;
+    EXPECT_NE(errores.find(dicho), std::string::npos) << errores;
+    EXPECT_NE(errores.find("nothing is saved this session"), std::string::npos) << errores;
     EXPECT_NE(errores.find(ruta), std::string::npos) << errores;
     EXPECT_TRUE(readBytes(ruta) == bytes) << "the damaged file was rewritten";
     EXPECT_FALSE(std::filesystem::exists(ruta + "-journal"));
@@ -127,6 +129,102 @@ TEST(DamagedStoreTest, DataFolderThatCannotBeCreated) {
     EXPECT_FALSE(store.flush());
 }
 
+// The header fields that mark a file as ours.
+std::pair<long long, long long> marca(const std::string& ruta) {
+    std::pair<long long, long long> valores{-1, -1};
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT * FROM pragma_application_id, pragma_user_version", -1,
+                               &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            valores = {sqlite3_column_int64(stmt, 0), sqlite3_column_int64(stmt, 1)};
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return valores;
+}
+
+const std::pair<long long, long long> kMarcaTolvo{0x546F6C76, 1};
+
+TEST(DamagedStoreTest, AnotherProgramsDatabaseIsLeftUntouched) {
+    const struct {
+        const char* que;
+        const char* sql;
+    } casos[] = {
+        {"tables of its own", "CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT);"
+                              "INSERT INTO users VALUES (1, 'ana');"},
+        {"a settings table beside its own tables",
+         "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value);"
+         "CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT);"},
+        {"another application id", "PRAGMA application_id = 42;"
+                                   "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value);"},
+        {"settings without a key constraint",
+         "CREATE TABLE settings (key, value);"
+         "INSERT INTO settings VALUES ('SCO00-00-00N', 'A'), ('SCO00-00-00T', 1000);"},
+        {"settings that are a view", "CREATE TABLE t (key TEXT PRIMARY KEY, value);"
+                                     "CREATE VIEW settings AS SELECT * FROM t;"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        TempFolder fuente, carpeta;
+        ASSERT_TRUE(executeOnFile(fuente.file("otro.db"), caso.sql));
+        sesionSobreArchivoIlegible(carpeta, readBytes(fuente.file("otro.db")),
+                                   "is not a Tolvo save file");
+    }
+}
+
+TEST(DamagedStoreTest, OurFilesAreMarkedAndOlderOnesTakenOver) {
+    TempFolder carpeta;
+    const std::string ruta = carpeta.file("tolvo.db");
+    {  // a new file
+        CoreWorld world(carpeta.path());
+        Configuracion c;
+        EXPECT_EQ(marca(ruta), kMarcaTolvo);
+    }
+    TempFolder antigua;
+    const std::string rutaAntigua = antigua.file("tolvo.db");
+    ASSERT_TRUE(executeOnFile(rutaAntigua,
+        "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value);"
+        "INSERT INTO settings VALUES ('SCO00-00-00N', 'VIEJO'), ('SCO00-00-00T', 9000);"));
+    // A link to a real store is followed; the link stays a link.
+    TempFolder enlazada;
+    std::filesystem::create_symlink(rutaAntigua, enlazada.file("tolvo.db"));
+    for (const TempFolder* donde : {&antigua, &enlazada}) {
+        SCOPED_TRACE(donde->path());
+        ::testing::internal::CaptureStderr();
+        {
+            CoreWorld world(donde->path());
+            EXPECT_TRUE(world.store->persistent());
+            Configuracion c;
+            EXPECT_STREQ(c.tablaRecords[0][0][0].nombre, "VIEJO");
+            c.GrabarNuevoHS("NUEVO", 1000, 0, 1, 0);
+        }
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(marca(rutaAntigua), kMarcaTolvo);
+        EXPECT_EQ(readStoreFile(rutaAntigua).at("SCO00-00-00N").text, "VIEJO");
+        EXPECT_EQ(readStoreFile(rutaAntigua).at("SCO00-01-00N").text, "NUEVO");
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(enlazada.file("tolvo.db")));
+}
+
+TEST(DamagedStoreTest, LinkToAMissingFileCreatesNothing) {
+    TempFolder carpeta;
+    const std::string destino = carpeta.file("elsewhere.db");
+    std::filesystem::create_symlink(destino, carpeta.file("tolvo.db"));
+    ::testing::internal::CaptureStderr();
+    {
+        CoreWorld world(carpeta.path());
+        EXPECT_FALSE(world.store->persistent());
+        Configuracion c;
+        c.GrabarNuevoHS("NUEVO", 1234, 0, 0, 0);
+    }
+    const std::string errores = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(lineas(errores), 1) << errores;
+    EXPECT_NE(errores.find("link to a missing file"), std::string::npos) << errores;
+    EXPECT_FALSE(std::filesystem::exists(destino));
+}
+
 TEST(DamagedStoreTest, UntrustedEntriesCountAsEmptyAndAreReportedOnce) {
     TempFolder carpeta;
     const std::string ruta = carpeta.file("tolvo.db");
@@ -177,6 +275,41 @@ TEST(DamagedStoreTest, UntrustedEntriesCountAsEmptyAndAreReportedOnce) {
         EXPECT_NE(errores.find(key), std::string::npos) << key << " in " << errores;
     EXPECT_NE(errores.find("more"), std::string::npos) << errores;  // more than the listed ones
     EXPECT_TRUE(readBytes(ruta) == bytes) << "loading rewrote the file";
+}
+
+// A stored time that is not a believable race time empties its entry, and
+// an empty entry has no name: the tables would show "04. NEG  00:00.00".
+TEST(DamagedStoreTest, AnEntryWithoutATrustedTimeKeepsNoName) {
+    const struct {
+        const char* tiempo;  // the stored value, as SQL
+        float leido;         // the time read back, 0 for an empty entry
+    } casos[] = {
+        {"20000", 20000.0f},
+        {"-5", 0.0f},
+        {"600001", 0.0f},
+        {"4294987296", 0.0f},  // 2^32 + 20000 must not wrap to 20000
+        {"9000000000", 0.0f},
+        {"'abc'", 0.0f},
+        {"21000.5", 0.0f},
+        {"0", 0.0f},
+        {"NULL", 0.0f},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tiempo);
+        TempFolder carpeta;
+        ASSERT_TRUE(executeOnFile(carpeta.file("tolvo.db"),
+            std::string("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value);"
+                        "INSERT INTO settings VALUES ('SCO00-00-00N', 'NEG'), ('SCO00-00-00T', ") +
+                caso.tiempo + ");"));
+        ::testing::internal::CaptureStderr();
+        {
+            CoreWorld world(carpeta.path());
+            Configuracion c;
+            EXPECT_EQ(c.tablaRecords[0][0][0].tiempo, caso.leido);
+            EXPECT_STREQ(c.tablaRecords[0][0][0].nombre, caso.leido > 0 ? "NEG" : "");
+        }
+        ::testing::internal::GetCapturedStderr();
+    }
 }
 
 TEST(DamagedStoreTest, TableOutOfOrderIsSortedAndWrittenWholeOnTheNextRecord) {

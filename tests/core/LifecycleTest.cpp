@@ -2,13 +2,21 @@
 
 #include <jni.h>
 
+#include <chrono>
+#include <thread>
+
 #include <box2d/box2d.h>
 
+#include <stdlib.h>
+
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <string>
 
 #include "tests/support/FileBytes.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/TempFolder.h"
 #include "core/AndUtil.h"
 #include "core/Configuracion.h"
 #include "core/GameApplication.h"
@@ -23,6 +31,7 @@
 #include "race/TolvoScene.h"
 
 extern "C" void Java_org_tolvo_engine_TolvoRenderer_nativeInit(JNIEnv*, jobject, jint, jint);
+extern "C" void Java_org_tolvo_engine_TolvoRenderer_nativeRender(JNIEnv*, jobject);
 
 namespace {
 
@@ -40,6 +49,69 @@ TEST(LifecycleTest, LaunchAttachesTheViewAndRunsTheIntro) {
     ASSERT_NE(game.config(), nullptr);
     game.advance();
     EXPECT_EQ(game.screenName(), "Intro");
+}
+
+// The phone host's process must outlive whatever stops the game: the entry
+// points log one line, keep nothing of the failed start and try again at the
+// next native-init.
+TEST(LifecycleTest, FailedNativeStartLeavesTheHostRunningAndTriesAgain) {
+    ASSERT_EQ(Engine::instance(), nullptr);
+    TempFolder datos, activos, vacia;
+    std::filesystem::copy(TOLVO_ASSET_DIR, activos.path(), std::filesystem::copy_options::recursive);
+    setenv("TOLVO_DATA", datos.path().c_str(), 1);
+    const auto sinJuego = [](const std::string& dicho) {
+        EXPECT_EQ(Engine::instance(), nullptr);
+        EXPECT_EQ(Application::instance(), nullptr);
+        EXPECT_EQ(std::count(dicho.begin(), dicho.end(), '\n'), 1) << dicho;
+        EXPECT_EQ(dicho.rfind("tolvo: ", 0), 0u) << dicho;
+        EXPECT_NE(dicho.find("waits for the next start"), std::string::npos) << dicho;
+    };
+    const struct {
+        const char* que;
+        int ancho, alto;
+        std::string activos;
+    } casos[] = {
+        {"a surface no renderer holds", INT_MAX, INT_MAX, activos.path()},
+        {"a wide surface", 65536, 64, activos.path()},
+        {"no surface", 0, 0, activos.path()},
+        {"a negative size", -1, 600, activos.path()},
+        {"no assets", 1024, 768, vacia.path()},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        setenv("TOLVO_ASSETS", caso.activos.c_str(), 1);
+        ::testing::internal::CaptureStderr();
+        Java_org_tolvo_engine_TolvoRenderer_nativeInit(nullptr, nullptr, caso.ancho, caso.alto);
+        Java_org_tolvo_engine_TolvoRenderer_nativeRender(nullptr, nullptr);
+        sinJuego(::testing::internal::GetCapturedStderr());
+    }
+
+    // A good start; then the assets go while the game runs.
+    setenv("TOLVO_ASSETS", activos.path().c_str(), 1);
+    Java_org_tolvo_engine_TolvoRenderer_nativeInit(nullptr, nullptr, 1024, 768);
+    ASSERT_NE(Engine::instance(), nullptr);
+    ASSERT_NE(Application::instance(), nullptr);
+    std::filesystem::remove_all(activos.path() + "/");
+    ::testing::internal::CaptureStderr();
+    // The render entry follows real time, as a phone's display does.
+    for (int frame = 0; frame < 600 && Engine::instance() != nullptr; ++frame) {
+        Java_org_tolvo_engine_TolvoRenderer_nativeRender(nullptr, nullptr);
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    sinJuego(::testing::internal::GetCapturedStderr());
+
+    // The next native-init starts the game again.
+    setenv("TOLVO_ASSETS", TOLVO_ASSET_DIR, 1);
+    Java_org_tolvo_engine_TolvoRenderer_nativeInit(nullptr, nullptr, 1024, 768);
+    ASSERT_NE(Engine::instance(), nullptr);
+    for (int frame = 0; frame < 300; ++frame)
+        Java_org_tolvo_engine_TolvoRenderer_nativeRender(nullptr, nullptr);
+    EXPECT_EQ(SceneManager::instance()->getRunningScene() != nullptr, true);
+    Engine::instance()->scenes().purge();
+    delete Application::instance();
+    delete Engine::instance();
+    unsetenv("TOLVO_ASSETS");
+    unsetenv("TOLVO_DATA");
 }
 
 TEST(LifecycleTest, SecondNativeInitBuildsNothingNew) {
@@ -74,7 +146,7 @@ TEST(LifecycleTest, SurfaceRecreatedInARaceRestoresDrawingAndNothingOfTheRace) {
     const std::string carpeta = game.dataDir();
     ASSERT_TRUE(game.screenshot(carpeta + "/antes.png"));
     const b2Vec2 moneda = carrera->cuerpoMoneda->GetPosition();
-    const float inicio = carrera->relojInicio;
+    const double inicio = carrera->relojInicio;
     const std::string crono = carrera->etiquetaCrono->getString();
     const TolvoScene::Modos_vista modo = carrera->modoVista;
     int avisos = 0;
@@ -138,7 +210,7 @@ TEST(LifecycleTest, BackgroundPausesARunningRaceOnce) {
     ASSERT_NE(carrera, nullptr);
     ASSERT_EQ(carrera->modoVista, TolvoScene::VISTA_JUEGO);
 
-    const float alIrse = static_cast<float>(Clock::now());
+    const double alIrse = static_cast<double>(Clock::now());
     game.background();
     EXPECT_EQ(carrera->modoVista, TolvoScene::VISTA_PAUSA);
     EXPECT_TRUE(carrera->popupPause->isVisible());
@@ -166,7 +238,7 @@ TEST(LifecycleTest, BackgroundLeavesAnEndedRaceInItsPopup) {
         TolvoScene* carrera = game.config()->escenaCarrera;
         ASSERT_NE(carrera, nullptr);
         carrera->abrirPopup(modo, true);
-        const float relojPausa = carrera->relojPausa;
+        const double relojPausa = carrera->relojPausa;
         game.clearLog();
 
         game.background();

@@ -211,6 +211,79 @@ TEST_F(RecordsTest, WholeTypedNameIsKept) {
     EXPECT_STREQ(c.tablaRecords[0][0][0].nombre, nombre);
 }
 
+using Entradas = std::vector<std::pair<std::string, int>>;
+
+// Replaces one table of the store file, as another copy of the game writes it.
+void reescribirTabla(const std::string& archivo, int numero, int dificultad, const Entradas& tabla) {
+    std::string sql = "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value);"
+                      "DELETE FROM settings WHERE key LIKE 'SCO" +
+                      clave(numero, dificultad, 0, 'N').substr(3, 6) + "%';";
+    for (size_t p = 0; p < tabla.size(); ++p) {
+        sql += "INSERT INTO settings VALUES ('" + clave(numero, dificultad, p, 'N') + "', '" +
+               tabla[p].first + "');";
+        sql += "INSERT INTO settings VALUES ('" + clave(numero, dificultad, p, 'T') + "', " +
+               std::to_string(tabla[p].second) + ");";
+    }
+    ASSERT_TRUE(executeOnFile(archivo, sql));
+}
+
+Entradas tablaDelArchivo(const std::string& archivo, int numero, int dificultad) {
+    const auto filas = readStoreFile(archivo);
+    Entradas tabla;
+    for (int p = 0; p < 10; ++p) {
+        auto t = filas.find(clave(numero, dificultad, p, 'T'));
+        if (t == filas.end()) break;
+        tabla.emplace_back(filas.at(clave(numero, dificultad, p, 'N')).text, t->second.integer);
+    }
+    return tabla;
+}
+
+Entradas tablaEnMemoria(const Configuracion& c, int escenario, int dificultad) {
+    Entradas tabla;
+    for (const Highscore& h : c.tablaRecords[escenario][dificultad])
+        if (h.tiempo != 0) tabla.emplace_back(h.nombre, static_cast<int>(h.tiempo));
+    return tabla;
+}
+
+TEST_F(RecordsTest, RecordsAnotherCopyStoredMeanwhileAreKept) {
+    Entradas diez;
+    for (int i = 0; i < 10; ++i) diez.emplace_back("E" + std::to_string(i), 1000 * (i + 1));
+    Entradas otraConMejor = {{"O", 500}};
+    otraConMejor.insert(otraConMejor.end(), diez.begin(), diez.end() - 1);
+    const struct Caso {
+        const char* que;
+        Entradas alArrancar, otraCopia;
+        const char* nombre;
+        int tiempo;
+        Entradas esperada;
+    } casos[] = {
+        {"same time: the one stored first stays first",
+         {}, {{"AAA", 8400}}, "BBB", 8400, {{"AAA", 8400}, {"BBB", 8400}}},
+        {"the other copy's better record stays above ours",
+         {{"P", 30000}}, {{"X", 20000}, {"P", 30000}}, "Y", 25000,
+         {{"X", 20000}, {"Y", 25000}, {"P", 30000}}},
+        {"entries both copies hold are not doubled",
+         {{"A", 8400}}, {{"A", 8400}, {"B", 8400}}, "C", 8400,
+         {{"A", 8400}, {"B", 8400}, {"C", 8400}}},
+        {"full table: both new records push out the slowest",
+         diez, otraConMejor, "N", 5500,
+         {{"O", 500}, {"E0", 1000}, {"E1", 2000}, {"E2", 3000}, {"E3", 4000}, {"E4", 5000},
+          {"N", 5500}, {"E5", 6000}, {"E6", 7000}, {"E7", 8000}}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        TempFolder carpeta;
+        const std::string ruta = carpeta.file("tolvo.db");
+        reescribirTabla(ruta, 0, 0, caso.alArrancar);
+        CoreWorld world(carpeta.path());
+        Configuracion c;
+        reescribirTabla(ruta, 0, 0, caso.otraCopia);
+        c.GrabarNuevoHS(caso.nombre, caso.tiempo, 0, 0, c.ComprobarRecord(0, 0, caso.tiempo));
+        EXPECT_EQ(tablaDelArchivo(ruta, 0, 0), caso.esperada);
+        EXPECT_EQ(tablaEnMemoria(c, 0, 0), caso.esperada);
+    }
+}
+
 // A store that records the calls the high-score operations make.
 class StoreCalls : public SettingsStore {
 public:

@@ -216,6 +216,28 @@ TEST_F(PlayWithoutMouse, MenuKeysTouchTheButtonsTheyName) {
     EXPECT_EQ(best->pagina, 0);
 }
 
+// M and F are the music and sound switches on the credits too, where the
+// switches are two squares that show nothing.
+TEST_F(PlayWithoutMouse, CreditsKeysWorkTheTwoSwitchSquares) {
+    Engine& engine = game_.engine();
+    Configuracion* c = game_.config();
+    ASSERT_TRUE(game_.advanceUntilScene("MenuPrincipal"));
+    pressKey(engine, "I");
+    ASSERT_EQ(game_.screenName(), "Creditos");
+    struct Press {
+        const char* key;
+        bool music, sound;
+    };
+    const Press presses[] = {{"M", false, true}, {"F", false, false}, {"M", true, false},
+                             {"F", true, true}};
+    for (const Press& press : presses) {
+        pressKey(engine, press.key);
+        EXPECT_EQ(c->musicaActiva, press.music) << press.key;
+        EXPECT_EQ(c->sonidoActivo, press.sound) << press.key;
+        EXPECT_EQ(game_.screenName(), "Creditos") << press.key;
+    }
+}
+
 TEST_F(PlayWithoutMouse, RaceKeysTouchTheRaceAndPopupButtons) {
     Engine& engine = game_.engine();
     game_.startRace(0, 0);
@@ -224,7 +246,7 @@ TEST_F(PlayWithoutMouse, RaceKeysTouchTheRaceAndPopupButtons) {
     pressKey(engine, "Escape");
     ASSERT_EQ(race()->modoVista, TolvoScene::VISTA_PAUSA);
     game_.advance(30);
-    const float paused = race()->relojInicio;
+    const double paused = race()->relojInicio;
     pressKey(engine, "R");
     EXPECT_EQ(race()->modoVista, TolvoScene::VISTA_JUEGO);
     EXPECT_GT(race()->relojInicio, paused);  // started again

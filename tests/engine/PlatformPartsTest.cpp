@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/EventLog.h"
 #include "platform/DataFolder.h"
 
@@ -38,6 +40,67 @@ TEST(EventLog, HostLinesCarryTheEventAndItsValue) {
     EventLog::HostCall banner;
     banner.method = "showBanner";
     EXPECT_EQ(EventLog::line(banner), "host showBanner");
+}
+
+TEST(EventLog, FieldsThatWouldSplitOrMisleadAreQuoted) {
+    const struct {
+        const char* label;
+        const char* field;
+    } cases[] = {
+        {"Lava", "Lava"},
+        {"España", "España"},
+        {"Oh Mummy", "\"Oh Mummy\""},
+        {"say \"hi\"", "\"say \\\"hi\\\"\""},
+        {"\"", "\"\\\"\""},
+        {"a\\b", "a\\b"},
+        {"a\\ b", "\"a\\\\ b\""},
+        {"", "\"\""},
+        {"tab\there", "\"tab\\x09here\""},
+        {"line\nbreak", "\"line\\x0abreak\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EventLog::HostCall event;
+        event.method = "enviarEvento";
+        event.category = "Usabilidad";
+        event.action = "Acelerometro";
+        event.label = c.label;
+        EXPECT_EQ(EventLog::line(event),
+                  std::string("host enviarEvento Usabilidad Acelerometro ") + c.field + " 0");
+        EventLog::SoundRequest sound;
+        sound.action = "play";
+        sound.file = c.label;
+        if (*c.label != 0) {
+            EXPECT_EQ(EventLog::line(sound), std::string("sound play ") + c.field);
+        }
+    }
+}
+
+TEST(EventLog, KeepsEntriesOnlyWhileSomethingReadsThem) {
+    EventLog::SoundRequest sound;
+    sound.action = "play";
+    sound.file = "PX-KT-SBoton.ogg";
+    EventLog::HostCall call;
+    call.method = "hideBanner";
+    for (bool keeping : {false, true}) {
+        SCOPED_TRACE(keeping);
+        EventLog::setKeeping(keeping);
+        EventLog log;
+        log.setPrinting(true);
+        ::testing::internal::CaptureStdout();
+        for (int i = 0; i < 1000; ++i) {
+            log.sound(sound);
+            log.host(call);
+            log.sceneChange("Intro");
+        }
+        const std::string printed = ::testing::internal::GetCapturedStdout();
+        // Printing does not need them kept.
+        EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 3000);
+        EXPECT_EQ(log.sounds().size(), keeping ? 1000u : 0u);
+        EXPECT_EQ(log.hostCalls().size(), keeping ? 1000u : 0u);
+        EXPECT_EQ(log.sceneChanges().size(), keeping ? 1000u : 0u);
+    }
+    EventLog::setKeeping(true);  // as the other tests expect
 }
 
 }  // namespace

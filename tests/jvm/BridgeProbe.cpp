@@ -5,18 +5,7 @@
 #include <string>
 
 #include "core/AndUtil.h"
-
-namespace {
-
-std::string utf8(JNIEnv* env, jstring text) {
-    if (text == nullptr) return std::string();
-    const char* chars = env->GetStringUTFChars(text, nullptr);
-    std::string result = chars ? chars : "";
-    if (chars) env->ReleaseStringUTFChars(text, chars);
-    return result;
-}
-
-}  // namespace
+#include "tests/jvm/ProbeText.h"
 
 extern "C" JNIEXPORT void JNICALL Java_org_tolvo_test_Probe_enviarEvento(
     JNIEnv* env, jclass, jstring category, jstring action, jstring label, jint value) {

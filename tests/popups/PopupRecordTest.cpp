@@ -259,6 +259,7 @@ TEST_F(PopupRecordTest, InicializarReturnsToAnEmptyCapitalPage) {
     pulsar(0, 1);
     popup->inicializar();
     EXPECT_EQ(ocupadas(), 0);
+    EXPECT_EQ(nombre(), "");
     EXPECT_TRUE(popup->modoLetras);
     EXPECT_TRUE(popup->mayusculas);
     EXPECT_EQ(paginas(), (std::vector<bool>{true, false, false}));

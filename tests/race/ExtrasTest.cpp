@@ -72,6 +72,39 @@ TEST_F(ExtrasTest, AStepPastABoundTurnsWithoutMoving) {
     EXPECT_NEAR(r->xExtra, 844.0f - 3.2f, 0.01f);
 }
 
+// The ship stands still while the race is paused, however the pause came:
+// the first frame after continuing glides one frame's step, the same way.
+TEST_F(ExtrasTest, APauseNeitherMovesNorTurnsTheShip) {
+    struct Pause {
+        const char* how;
+        bool background;
+    };
+    for (const Pause& pause : {Pause{"pause button", false}, Pause{"background", true}}) {
+        for (int course : {6, 7}) {
+            SCOPED_TRACE(std::string(pause.how) + ", course " + std::to_string(course));
+            start(course, 0);
+            TolvoScene* r = race();
+            r->mundo->SetGravity(b2Vec2(0.0f, 0.0f));
+            game().advance(30);
+            if (pause.background) {
+                game().background();
+                game().advance(300);
+                game().foreground();
+            } else {
+                game().tap(centre(r->rectPausa));
+                game().advance(300);
+            }
+            ASSERT_EQ(r->modoVista, TolvoScene::VISTA_PAUSA);
+            const float x = r->xExtra;
+            ASSERT_EQ(r->sentidoExtra, 1);
+            game().tap(centre(r->popupPause->rectPlay));
+            game().advance(1);
+            EXPECT_EQ(r->sentidoExtra, 1);
+            EXPECT_NEAR(r->xExtra, x + 3.2f, 0.01f);
+        }
+    }
+}
+
 TEST_F(ExtrasTest, PracticeShipsStandStill) {
     for (int course : {6, 7}) {
         start(course, 0, true);

@@ -104,6 +104,28 @@ TEST_F(FlowTest, RecordTypedOnTheKeyboardIsStoredAndShownAsBest) {
     EXPECT_EQ(race()->etiquetaMejor->getString(), time);
 }
 
+TEST_F(FlowTest, ASecondRecordInTheSameSceneStartsWithAnEmptyName) {
+    start(0, 0);
+    game().advance(100);
+    reachFinish();
+    TolvoScene* r = race();
+    game().tap(key(0, 0));
+    game().tap(key(0, 1));
+    ASSERT_EQ(r->popupRecord->etiquetaNombre->getString(), "QW");
+    game().tap(acceptSquare());
+    game().tap(centre(r->popupCongrat->rectReiniciar));
+
+    game().advance(200);  // slower: the second place
+    reachFinish();
+    ASSERT_EQ(r->modoVista, TolvoScene::VISTA_RECORD);
+    ASSERT_EQ(config().posicionRecord, 1);
+    EXPECT_EQ(r->popupRecord->etiquetaNombre->getString(), "");
+    game().tap(acceptSquare());
+    EXPECT_EQ(game().store().getStringForKey("SCO00-00-00N"), "QW");
+    EXPECT_EQ(game().store().getStringForKey("SCO00-00-01N", "unset"), "");
+    EXPECT_STREQ(config().tablaRecords[0][0][1].nombre, "");
+}
+
 TEST_F(FlowTest, AcceptingAnEmptyNameStoresIt) {
     start(2, 1);
     reachFinish();
@@ -114,13 +136,18 @@ TEST_F(FlowTest, AcceptingAnEmptyNameStoresIt) {
 }
 
 TEST_F(FlowTest, LowerPlacesAndFullTables) {
-    fillTable(0, 0, 5);
-    start(0, 0);
-    game().advance(100);
-    reachFinish();
-    EXPECT_EQ(race()->modoVista, TolvoScene::VISTA_RECORD);
-    EXPECT_EQ(race()->popupRecord->etiquetaPosicion->getString(), "06");
-    EXPECT_EQ(race()->etiquetaMejor->getString(), "00:01.00");
+    // Only a new best time changes the HUD's best label.
+    const std::pair<int, const char*> lower[] = {{1, "02"}, {5, "06"}};
+    for (const auto& place : lower) {
+        SCOPED_TRACE(place.second);
+        fillTable(0, 0, place.first);
+        start(0, 0);
+        game().advance(100);
+        reachFinish();
+        EXPECT_EQ(race()->modoVista, TolvoScene::VISTA_RECORD);
+        EXPECT_EQ(race()->popupRecord->etiquetaPosicion->getString(), place.second);
+        EXPECT_EQ(race()->etiquetaMejor->getString(), "00:01.00");
+    }
 
     fillTable(0, 0, 10);
     start(0, 0);
@@ -153,7 +180,7 @@ TEST_F(FlowTest, ContinuingAfterFiveSecondsOfPauseLeavesTheClockWhereItWas) {
     TolvoScene* r = race();
     game().advance(30);
     game().tap(centre(r->rectPausa));
-    const float raced = r->relojPausa - r->relojInicio;
+    const double raced = r->relojPausa - r->relojInicio;
     const float horn = r->acumuladoClaxon;
     const std::string shown = r->etiquetaCrono->getString();
     game().advance(300);
@@ -289,6 +316,7 @@ TEST_F(FlowTest, NextCourseShowsTheNewCoursesBestTime) {
 TEST_F(FlowTest, NextCourseFromAstrGivesSpaceItsOwnShip) {
     start(6, 0, true);
     reachFinish();
+    ASSERT_TRUE(race()->popupCongrat->spritePlay->isVisible());
     game().tap(centre(race()->popupCongrat->rectPlay));
     TolvoScene* r = race();
     EXPECT_EQ(config().escenario, 7);
@@ -331,6 +359,37 @@ TEST_F(FlowTest, NextCourseKeepsTheZoom) {
     EXPECT_EQ(timesSent("Usabilidad PartidasZoomOn Warm-up 0"), 1);
 }
 
+// A coin still spinning when the popup opened starts the new race at rest.
+TEST_F(FlowTest, EveryRestartStopsTheSpin) {
+    struct Restart {
+        const char* popup;
+        TolvoScene::Modos_vista view;
+    };
+    for (const Restart& restart : {Restart{"pause", TolvoScene::VISTA_PAUSA},
+                                   Restart{"game over", TolvoScene::VISTA_GAMEOVER},
+                                   Restart{"congratulations", TolvoScene::VISTA_CONGRAT}}) {
+        SCOPED_TRACE(restart.popup);
+        start(0, 0, true);
+        TolvoScene* r = race();
+        game().advance(20);
+        if (restart.view == TolvoScene::VISTA_PAUSA) {
+            game().tap(centre(r->rectPausa));
+        } else if (restart.view == TolvoScene::VISTA_GAMEOVER) {
+            loseRace();
+        } else {
+            reachFinish();
+        }
+        ASSERT_EQ(r->modoVista, restart.view);
+        r->cuerpoMoneda->SetAngularVelocity(25.0f);
+        const Rect& button = restart.view == TolvoScene::VISTA_PAUSA      ? r->popupPause->rectReiniciar
+                             : restart.view == TolvoScene::VISTA_GAMEOVER ? r->popupGameover->rectReiniciar
+                                                                          : r->popupCongrat->rectReiniciar;
+        game().tap(centre(button));
+        expectRunning();
+        expectAtStart();
+    }
+}
+
 TEST_F(FlowTest, RestartAfterAFallPutsTheCoinBackWithGravityDown) {
     start(3, 2);
     game().tilt(0.4);
@@ -369,6 +428,30 @@ TEST_F(FlowTest, RestartPutsTheShipBack) {
     EXPECT_EQ(race()->sentidoExtra, 1);
 }
 
+// Clock readings count microseconds since launch, and a phone app lives for
+// weeks: a race begun late in the process's life reads the same hundredths,
+// running, after a pause and at the finish, as one begun at launch.
+TEST_F(FlowTest, RaceTimesAreExactAtAnyUptime) {
+    const std::int64_t hora = 3600LL * 1000000;
+    for (std::int64_t arranque : {std::int64_t(0), 38 * hora, 7 * 24 * hora, 30 * 24 * hora}) {
+        SCOPED_TRACE(arranque / hora);
+        Clock::setVirtualMicros(arranque);
+        start(0, 0);
+        TolvoScene* r = race();
+        game().advance(100);
+        EXPECT_EQ(r->etiquetaCrono->getString(), "00:01.66");  // 1 666.7 ms
+        game().tap(centre(r->rectPausa));
+        game().advance(90);
+        game().tap(centre(r->popupPause->rectPlay));
+        game().advance(41);
+        EXPECT_EQ(r->etiquetaCrono->getString(), "00:02.35");  // 2 350.05 ms
+        reachFinish();
+        ASSERT_EQ(r->modoVista, TolvoScene::VISTA_RECORD);
+        EXPECT_EQ(r->etiquetaCrono->getString(), "00:02.36");
+        EXPECT_EQ(static_cast<int>(r->tiempoFinal), 2366);
+    }
+}
+
 // --- Going to the background ------------------------------------------------
 
 TEST_F(FlowTest, BackgroundPausesARunningRace) {
@@ -378,7 +461,7 @@ TEST_F(FlowTest, BackgroundPausesARunningRace) {
     TolvoScene* r = race();
     EXPECT_EQ(r->modoVista, TolvoScene::VISTA_PAUSA);
     EXPECT_TRUE(GameHarness::shown(r->popupPause));
-    EXPECT_FLOAT_EQ(r->relojPausa, static_cast<float>(Clock::now()));
+    EXPECT_DOUBLE_EQ(r->relojPausa, static_cast<double>(Clock::now()));
     game().foreground();
     EXPECT_EQ(r->modoVista, TolvoScene::VISTA_PAUSA);
 }
@@ -401,14 +484,14 @@ TEST_F(FlowTest, BackgroundLeavesAFinishedOrLostRaceAsItIs) {
         }
         TolvoScene* r = race();
         ASSERT_EQ(r->modoVista, e.view);
-        const float began = r->relojInicio;
+        const double began = r->relojInicio;
         game().background();
         game().advance(60);
         game().foreground();
         EXPECT_EQ(r->modoVista, e.view);
         EXPECT_FALSE(GameHarness::shown(r->popupPause));
         EXPECT_FALSE(r->isUpdateScheduled());
-        EXPECT_FLOAT_EQ(r->relojInicio, began);
+        EXPECT_DOUBLE_EQ(r->relojInicio, began);
         // The popup's buttons still answer.
         const Rect& restart = e.view == TolvoScene::VISTA_GAMEOVER ? r->popupGameover->rectReiniciar
                                                                      : r->popupCongrat->rectReiniciar;
@@ -425,13 +508,13 @@ TEST_F(FlowTest, BackgroundDuringThePauseKeepsWhenThePauseBegan) {
     game().advance(30);
     TolvoScene* r = race();
     game().tap(centre(r->rectPausa));
-    const float paused = r->relojPausa;
-    const float raced = paused - r->relojInicio;
+    const double paused = r->relojPausa;
+    const double raced = paused - r->relojInicio;
     game().advance(120);
     game().background();
     game().advance(60);
     game().foreground();
-    EXPECT_FLOAT_EQ(r->relojPausa, paused);
+    EXPECT_DOUBLE_EQ(r->relojPausa, paused);
     game().tap(centre(r->popupPause->rectPlay));
     game().advance(1);
     EXPECT_NEAR(r->relojActual - r->relojInicio, raced + 16667.0f, 2.0f);

@@ -174,7 +174,7 @@ TEST_F(HudTest, PauseButtonStopsTheClockAtOnce) {
     game().advance(45);
     const std::string shown = r->etiquetaCrono->getString();
     game().tap(centre(r->rectPausa));
-    EXPECT_FLOAT_EQ(r->relojPausa, static_cast<float>(Clock::now()));
+    EXPECT_DOUBLE_EQ(r->relojPausa, static_cast<double>(Clock::now()));
     EXPECT_EQ(r->modoVista, TolvoScene::VISTA_PAUSA);
     EXPECT_TRUE(GameHarness::shown(r->popupPause));
     EXPECT_EQ(timesPlayed(kTecla), 1);

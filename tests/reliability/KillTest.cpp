@@ -112,7 +112,7 @@ b2Vec2 finishOf(const TolvoScene& race, int course) {
         if (race == nullptr || race->cuerpoMoneda == nullptr) _exit(3);
         const float ms =
             static_cast<float>(std::uniform_int_distribution<int>(500, 290000)(random));
-        race->relojInicio = static_cast<float>(Clock::now()) - ms * 1000.0f;
+        race->relojInicio = static_cast<double>(Clock::now()) - ms * 1000.0;
         race->cuerpoMoneda->SetTransform(finishOf(*race, config->escenario), 0.0f);
         race->cuerpoMoneda->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
         game.advance(1);

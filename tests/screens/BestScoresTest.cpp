@@ -15,6 +15,7 @@ struct Esperado {
     int dificultad;  // -1: empty slot
     const char* nombre;
     float tiempo;
+    const char* etiqueta = nullptr;  // the name as shown, when not the whole name
 };
 
 class BestScoresTest : public ScreenTest {
@@ -47,7 +48,8 @@ protected:
             }
             EXPECT_STREQ(r.nombre, x.nombre);
             EXPECT_EQ(r.tiempo, x.tiempo);
-            EXPECT_EQ(bs->etiquetasNombre[e][k]->getString(), x.nombre);
+            EXPECT_EQ(bs->etiquetasNombre[e][k]->getString(),
+                      x.etiqueta != nullptr ? x.etiqueta : x.nombre);
             EXPECT_EQ(bs->etiquetasNivel[e][k]->getString(), niveles[x.dificultad]);
             EXPECT_EQ(bs->etiquetasTiempo[e][k]->getString(),
                       cfg()->actualizarCrono(0, 0, x.tiempo).texto);
@@ -92,10 +94,11 @@ TEST_F(BestScoresTest, MergesTheDifficultiesOfEachCourse) {
          6,
          {{6, 0, 0, "NEG", -5}, {6, 0, 1, "OK", 3000}, {6, 2, 0, "ZERO", 0}},
          {{0, "OK", 3000}, kVacio, kVacio}},
-        {"a twenty-byte name",
+        {"names longer than ten characters are cut where shown",
          7,
-         {{7, 2, 0, "ABCDEFGHIJKLMNOPQRST", 61000}},
-         {{2, "ABCDEFGHIJKLMNOPQRST", 61000}, kVacio, kVacio}},
+         {{7, 2, 0, "ABCDEFGHIJKLMNOPQRST", 61000}, {7, 0, 0, "ABCDEFGHIJ", 62000}},
+         {{2, "ABCDEFGHIJKLMNOPQRST", 61000, "ABCDEFGHI\xE2\x80\xA6"}, {0, "ABCDEFGHIJ", 62000},
+          kVacio}},
         {"only the best three",
          4,
          {{4, 0, 0, "A", 1000}, {4, 0, 1, "B", 2000}, {4, 0, 2, "C", 3000},

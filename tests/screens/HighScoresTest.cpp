@@ -100,16 +100,45 @@ TEST_F(HighScoresTest, RowsAreAlignedByTheirWidths) {
     }
 }
 
-// Names typed on the record keyboard can take 20 bytes; they show whole.
-TEST_F(HighScoresTest, LongNamesShowWhole) {
+// A name typed on the record keyboard (ten characters, up to 20 bytes)
+// shows whole; a longer one, which only a hand-written or damaged store
+// holds, is cut at a character boundary with an ellipsis. No row reaches
+// into the time column.
+TEST_F(HighScoresTest, NamesFitTheirColumn) {
+    const char* const N = "\xC3\x91";  // capital n with tilde, two bytes
+    const std::string tildes = std::string(N) + N + N + N + N + N + N + N + N;  // nine
+    struct Case {
+        std::string guardado;
+        std::string mostrado;
+    };
+    const Case cases[] = {
+        {"WWWWWWWWWW", "WWWWWWWWWW"},
+        {tildes + N, tildes + N},
+        {"ABCDEFGHIJK", "ABCDEFGHI\xE2\x80\xA6"},
+        {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHI\xE2\x80\xA6"},
+        {tildes + "AB", tildes + "\xE2\x80\xA6"},
+        {std::string("A") + N + "A" + N + "A" + N + "A" + N + "A" + N + "A",
+         std::string("A") + N + "A" + N + "A" + N + "A" + N + "A\xE2\x80\xA6"},
+    };
     vaciarTabla(cfg());
-    ponerRecord(cfg(), 1, 0, 0, "ABCDEFGHIJKLMNOPQRST", 1000);
-    ponerRecord(cfg(), 1, 0, 1, "\xC3\x91\xC3\xB1\xC3\xA7\xC3\x91\xC3\xB1\xC3\xA7\xC3\x91\xC3\xB1"
-                                "\xC3\xA7\xC3\x91", 2000);
+    int fila = 0;
+    for (const Case& c : cases) {
+        ponerRecord(cfg(), 1, 0, fila, c.guardado.c_str(), 1000.0f + fila);
+        ++fila;
+    }
     HighScores* hs = abrir(1, 0);
-    EXPECT_EQ(nombre(hs, 0), "01. ABCDEFGHIJKLMNOPQRST  ");
-    EXPECT_EQ(nombre(hs, 1), "02. \xC3\x91\xC3\xB1\xC3\xA7\xC3\x91\xC3\xB1\xC3\xA7\xC3\x91"
-                             "\xC3\xB1\xC3\xA7\xC3\x91  ");
+    fila = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.guardado);
+        char numero[8];
+        snprintf(numero, sizeof numero, "%02d. ", fila + 1);
+        EXPECT_EQ(nombre(hs, fila), numero + c.mostrado + "  ");
+        const TextLabel* n = hs->etiquetasNombre[fila];
+        const TextLabel* t = hs->etiquetasTiempo[fila];
+        EXPECT_LE(n->getPosition().x + n->getContentSize().width / 2,
+                  t->getPosition().x - t->getContentSize().width / 2);
+        ++fila;
+    }
 }
 
 TEST_F(HighScoresTest, DifficultyChangeSwapsImagesOverFiveFrames) {

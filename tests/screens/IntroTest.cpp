@@ -48,41 +48,50 @@ TEST(Intro, FixesTheDesignSizeFromTheFirstImage) {
 
 // Walks the intro frame by frame: the second image appears in the first frame
 // whose whole-second count exceeds the start by more than 2, the menu in the
-// first frame whose count exceeds it by more than 4.
+// first frame whose count exceeds it by more than 4. The same holds for an
+// intro built at launch and one built after 400 days of process life.
 TEST(Intro, SwitchesOnWholeSecondsOfTheEngineClock) {
-    GameHarness game;
-    Intro* intro = game.runningLayer<Intro>();
-    ASSERT_NE(intro, nullptr);
-    const std::int64_t inicio = static_cast<std::int64_t>(intro->segundosInicio);
-    EXPECT_EQ(inicio, wholeSeconds());
+    for (std::int64_t dias : {0, 400}) {
+        SCOPED_TRACE(dias);
+        GameHarness game;
+        if (dias > 0) {
+            Clock::setVirtualMicros(dias * 24 * 3600 * 1000000);
+            game.scenes().replaceScene(Intro::scene(game.config()));
+            game.scenes().applyPendingScene();
+        }
+        Intro* intro = game.runningLayer<Intro>();
+        ASSERT_NE(intro, nullptr);
+        const std::int64_t inicio = static_cast<std::int64_t>(intro->segundosInicio);
+        EXPECT_EQ(inicio, wholeSeconds());
 
-    std::int64_t frameImagen = -1;
-    std::int64_t segundosImagen = -1;
-    while (game.screenName() == "Intro" && game.frame() < 1000) {
-        const bool antes = intro->primeraImagen;
-        game.advance(1);
-        if (game.screenName() != "Intro") {
-            break;
+        std::int64_t frameImagen = -1;
+        std::int64_t segundosImagen = -1;
+        while (game.screenName() == "Intro" && game.frame() < 1000) {
+            const bool antes = intro->primeraImagen;
+            game.advance(1);
+            if (game.screenName() != "Intro") {
+                break;
+            }
+            if (antes && !intro->primeraImagen) {
+                frameImagen = game.frame();
+                segundosImagen = wholeSeconds();
+                EXPECT_FALSE(GameHarness::shown(intro->spriteIntro1));
+                EXPECT_TRUE(GameHarness::shown(intro->spriteIntro2));
+                EXPECT_EQ(preloads(game), kEfectos);
+            } else if (intro->primeraImagen) {
+                EXPECT_LE(wholeSeconds(), inicio + 2);
+                EXPECT_TRUE(preloads(game).empty());
+            }
         }
-        if (antes && !intro->primeraImagen) {
-            frameImagen = game.frame();
-            segundosImagen = wholeSeconds();
-            EXPECT_FALSE(GameHarness::shown(intro->spriteIntro1));
-            EXPECT_TRUE(GameHarness::shown(intro->spriteIntro2));
-            EXPECT_EQ(preloads(game), kEfectos);
-        } else if (intro->primeraImagen) {
-            EXPECT_LE(wholeSeconds(), inicio + 2);
-            EXPECT_TRUE(preloads(game).empty());
-        }
+        ASSERT_EQ(game.screenName(), "MenuPrincipal");
+        EXPECT_EQ(segundosImagen, inicio + 3);
+        EXPECT_EQ(wholeSeconds(), inicio + 5);
+        EXPECT_LT(frameImagen, game.frame());
+        // Preloaded once, no music and no banner during the intro.
+        EXPECT_EQ(preloads(game), kEfectos);
+        ASSERT_FALSE(game.hostCalls().empty());
+        EXPECT_EQ(game.hostCalls().front().method, "hideBanner");
     }
-    ASSERT_EQ(game.screenName(), "MenuPrincipal");
-    EXPECT_EQ(segundosImagen, inicio + 3);
-    EXPECT_EQ(wholeSeconds(), inicio + 5);
-    EXPECT_LT(frameImagen, game.frame());
-    // Preloaded once, no music and no banner during the intro.
-    EXPECT_EQ(preloads(game), kEfectos);
-    ASSERT_FALSE(game.hostCalls().empty());
-    EXPECT_EQ(game.hostCalls().front().method, "hideBanner");
 }
 
 TEST(Intro, AFrameAfterAStallOnlySwitchesTheImage) {

@@ -81,7 +81,7 @@ std::string mp3(const std::vector<float>& left, const std::vector<float>& right,
     lame_set_mode(lame, JOINT_STEREO);
     lame_set_brate(lame, kbps);
     lame_set_VBR(lame, vbr_off);
-    lame_set_quality(lame, 2);
+    lame_set_quality(lame, 3);
     lame_set_bWriteVbrTag(lame, 1);
     if (lame_init_params(lame) < 0) {
         std::fprintf(stderr, "baker: the MP3 encoder refused its settings\n");

@@ -46,3 +46,5 @@ void addScreenJobs(Jobs& jobs);
 void addSoundJobs(Jobs& jobs);
 void addMusicJobs(Jobs& jobs);
 void addFontJobs(Jobs& jobs);
+// The desktop's application icons (not game assets): tolvo-<size>.png.
+void addAppIconJobs(Jobs& jobs);

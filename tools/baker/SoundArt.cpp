@@ -1,5 +1,6 @@
 // The sound effects, synthesised. Every effect starts sounding at once (no
-// leading silence); the engine sound loops seamlessly.
+// leading silence); the engine sound loops seamlessly. All are mixed to one
+// loudness, so no effect drowns another or the music.
 #include <cmath>
 
 #include "tools/baker/AudioFiles.h"
@@ -12,13 +13,14 @@ namespace {
 Samples click() {
     Samples s(frames(0.07));
     Rng rng(1);
+    auto lp = Biquad::lowpass(6000, 0.7);
     for (size_t i = 0; i < s.size(); ++i) {
         double t = double(i) / kRate;
-        double v = sine(2300 * t) * ad(t, 0.0005, 0.007) + 0.6 * sine(1150 * t) * ad(t, 0.0005, 0.016) +
-                   0.5 * rng.signedUnit() * ad(t, 0.0002, 0.002);
+        double v = sine(2300 * t) * ad(t, 0.0005, 0.009) + 0.7 * sine(1150 * t) * ad(t, 0.0005, 0.022) +
+                   0.5 * lp.process(rng.signedUnit()) * ad(t, 0.0002, 0.002);
         s[i] = static_cast<float>(v);
     }
-    normalise(s, 0.7);
+    fadeOut(s, 0.01);
     return s;
 }
 
@@ -35,7 +37,6 @@ Samples horn() {
         double env = std::min(1.0, t / 0.008) * std::min(1.0, (0.75 - t) / 0.06);
         s[i] = static_cast<float>(lp.process((square(pa, fa / kRate) + square(pb, fb / kRate)) * 0.5) * env);
     }
-    normalise(s, 0.8);
     return s;
 }
 
@@ -59,26 +60,34 @@ Samples fall() {
         }
         s[i] = static_cast<float>(v);
     }
-    normalise(s, 0.75);
     fadeOut(s, 0.05);
     return s;
 }
 
-// Tyre noise: resonant noise plus a wavering squeal.
+// Tyre noise: resonant noise kept to the band a tyre sings in (no hiss
+// above it, no rumble below), a wavering squeal over it, and an envelope
+// that bites, judders a little and lets go.
 Samples squeal(double seconds, double centre, double tone, double q, unsigned seed) {
     Samples s(frames(seconds));
     Rng rng(seed);
     auto bp = Biquad::bandpass(centre, q);
+    auto hp = Biquad::highpass(centre * 0.35, 0.7);
+    auto lp1 = Biquad::lowpass(centre * 1.8, 0.7);
+    auto lp2 = Biquad::lowpass(centre * 1.8, 0.7);
+    auto judderLp = Biquad::lowpass(30, 0.7);
     double phase = 0;
+    const double attack = 0.015, release = seconds * 0.45;
     for (size_t i = 0; i < s.size(); ++i) {
         double t = double(i) / kRate;
         double f = tone * (1 - 0.15 * t / seconds) * (1 + 0.01 * std::sin(2 * M_PI * 23 * t));
         phase += f / kRate;
-        double env = std::min(1.0, t / 0.005) * std::pow(1 - t / seconds, 0.7);
-        double v = bp.process(rng.signedUnit()) * 2.5 + 0.35 * sine(phase) + 0.12 * sine(2 * phase);
+        double rest = seconds - t;
+        double env = std::min(1.0, t / attack) * (rest < release ? 0.5 - 0.5 * std::cos(M_PI * rest / release) : 1.0);
+        double judder = 1 + 2 * judderLp.process(rng.signedUnit());
+        double noise = lp2.process(lp1.process(hp.process(bp.process(rng.signedUnit()))));
+        double v = noise * 2.5 * judder + 0.35 * sine(phase) + 0.12 * sine(2 * phase);
         s[i] = static_cast<float>(v * env);
     }
-    normalise(s, 0.65);
     return s;
 }
 
@@ -98,7 +107,6 @@ Samples accelerate() {
         double env = std::min(1.0, t / 0.004) * std::min(1.0, (len - t) / 0.12);
         s[i] = static_cast<float>(lp.process(v) * pulse * env);
     }
-    normalise(s, 0.7);
     return s;
 }
 
@@ -120,7 +128,6 @@ Samples startSignal() {
     beep(s, 0.0, 0.13, 660, 0.6);
     beep(s, 0.25, 0.13, 660, 0.6);
     beep(s, 0.5, 0.45, 1320, 0.7);
-    normalise(s, 0.7);
     return s;
 }
 
@@ -150,7 +157,6 @@ Samples fanfare() {
     brass(s, 0.42, 0.9, c6, 0.5);
     brass(s, 0.42, 0.9, g5, 0.3);
     brass(s, 0.42, 0.9, e5, 0.3);
-    normalise(s, 0.75);
     fadeOut(s, 0.05);
     return s;
 }
@@ -169,7 +175,6 @@ Samples explosion() {
         double boom = sine(55 * t * (1 - 0.3 * t)) * ad(t, 0.003, 0.35);
         s[i] = static_cast<float>(noise * 2.0 * ad(t, 0.002, 0.45) + boom * 0.9);
     }
-    normalise(s, 0.85);
     fadeOut(s, 0.1);
     return s;
 }
@@ -185,7 +190,6 @@ Samples platformThud() {
         phase += f / kRate;
         s[i] = static_cast<float>(sine(phase) * ad(t, 0.001, 0.09) + 0.4 * lp.process(rng.signedUnit()) * ad(t, 0.0005, 0.01));
     }
-    normalise(s, 0.75);
     fadeOut(s, 0.03);
     return s;
 }
@@ -212,7 +216,6 @@ Samples motor() {
         double am = 1 + 0.25 * std::sin(2 * M_PI * 27 * t) + 0.1 * std::sin(2 * M_PI * 4 * t);
         s[i] = static_cast<float>(v * am + filtered[i] * 1.2);
     }
-    normalise(s, 0.5);
     return s;
 }
 
@@ -234,12 +237,23 @@ const Effect kEffects[] = {
     {"PX-KT-SPlataforma.ogg", platformThud},
     {"PX-KT-SMotor.ogg", motor},
 };
+
+// Every effect's RMS level over its whole length, and the ceiling no sample
+// passes (2.5 dB below full scale: room for the encoder's overshoot).
+constexpr double kEffectDb = -16.0;
+constexpr double kCeiling = 0.75;
+
+std::string bakeEffect(const Effect& e, int serial) {
+    Samples s = e.make();
+    level(s, kEffectDb, kCeiling);
+    return audio::oggVorbis(s, 0.5f, serial);
+}
 }  // namespace
 
 void addSoundJobs(Jobs& jobs) {
     int serial = 7001;
     for (const Effect& e : kEffects) {
-        jobs.push_back({e.file, [&e, serial](AssetSink& s) { s.put(e.file, audio::oggVorbis(e.make(), 0.5f, serial)); }});
+        jobs.push_back({e.file, [&e, serial](AssetSink& s) { s.put(e.file, bakeEffect(e, serial)); }});
         ++serial;
     }
 }

@@ -96,4 +96,41 @@ void fadeOut(Samples& s, double seconds) {
     for (int i = 0; i < n; ++i) s[s.size() - n + i] *= static_cast<float>(1.0 - double(i + 1) / n);
 }
 
+double rmsDb(const Samples& s) {
+    if (s.empty()) return -300;
+    double sum = 0;
+    for (float v : s) sum += double(v) * v;
+    return 10 * std::log10(std::max(sum / s.size(), 1e-30));
+}
+
+namespace {
+// Peak envelope that decays by `fall` per frame both ways from every peak:
+// never below |s|, and smooth around each peak.
+std::vector<double> peakEnvelope(const Samples& s, double fall) {
+    std::vector<double> env(s.size());
+    double e = 0;
+    for (size_t i = 0; i < s.size(); ++i) env[i] = e = std::max<double>(std::fabs(s[i]), e * fall);
+    e = 0;
+    for (size_t i = s.size(); i-- > 0;) env[i] = std::max(env[i], e = std::max<double>(std::fabs(s[i]), e * fall));
+    return env;
+}
+}  // namespace
+
+void level(Samples& s, double targetDb, double ceiling, double release) {
+    const double fall = std::exp(-1.0 / (release * kRate));
+    for (int round = 0; round < 12; ++round) {
+        double k = std::pow(10.0, (targetDb - rmsDb(s)) / 20);
+        for (float& v : s) v = static_cast<float>(v * k);
+        std::vector<double> env = peakEnvelope(s, fall);
+        bool limited = false;
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (env[i] > ceiling) {
+                s[i] = static_cast<float>(s[i] * ceiling / env[i]);
+                limited = true;
+            }
+        }
+        if (!limited || std::fabs(rmsDb(s) - targetDb) < 0.05) return;
+    }
+}
+
 }  // namespace synth

@@ -50,4 +50,10 @@ inline double ad(double t, double attack, double decay) {
 void normalise(Samples& s, double peak);
 // Short fade-out at the end so effects stop without a click.
 void fadeOut(Samples& s, double seconds);
+// RMS level of the whole sound, in dB below full scale.
+double rmsDb(const Samples& s);
+// Brings the sound to `rmsDb` while no sample exceeds `ceiling`: peaks that
+// would pass it are pulled down by a smooth gain that opens and closes over
+// `release` seconds on both sides, so the limiting never clicks.
+void level(Samples& s, double targetDb, double ceiling, double release = 0.02);
 }  // namespace synth

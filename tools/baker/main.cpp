@@ -1,6 +1,7 @@
 // tolvo-baker: draws, synthesises and copies every asset file of the game
-// into one folder.
-//   tolvo-baker --out DIR --hand-font FILE --mono-font FILE [--jobs N] [--only TEXT]
+// into one folder, and the desktop's application icons into another.
+//   tolvo-baker --out DIR --hand-font FILE --mono-font FILE [--icons DIR]
+//               [--jobs N] [--only TEXT]
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -20,7 +21,7 @@ namespace {
     std::fprintf(stderr, "baker: %s\n", problem);
     std::fprintf(stderr,
                  "usage: tolvo-baker --out DIR --hand-font FILE --mono-font FILE"
-                 " [--jobs N] [--only TEXT]\n");
+                 " [--icons DIR] [--jobs N] [--only TEXT]\n");
     std::exit(2);
 }
 
@@ -36,7 +37,7 @@ bool makeDirs(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out, hand, mono, only;
+    std::string out, hand, mono, only, icons;
     int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -48,13 +49,16 @@ int main(int argc, char** argv) {
         else if (a == "--hand-font") hand = value();
         else if (a == "--mono-font") mono = value();
         else if (a == "--only") only = value();
+        else if (a == "--icons") icons = value();
         else if (a == "--jobs") threads = std::max(1, std::atoi(value().c_str()));
         else usage(("unknown argument " + a).c_str());
     }
     if (out.empty() || hand.empty() || mono.empty()) usage("--out, --hand-font and --mono-font are required");
-    if (!makeDirs(out)) {
-        std::fprintf(stderr, "baker: cannot create %s\n", out.c_str());
-        return 1;
+    for (const std::string& dir : {out, icons}) {
+        if (!dir.empty() && !makeDirs(dir)) {
+            std::fprintf(stderr, "baker: cannot create %s\n", dir.c_str());
+            return 1;
+        }
     }
     fonts::setFiles(hand, mono);
 
@@ -78,6 +82,17 @@ int main(int argc, char** argv) {
     }
 
     AssetSink sink(out);
+    // The icons go to their own folder, in the same pool of work.
+    AssetSink iconSink(icons);
+    if (!icons.empty()) {
+        Jobs iconJobs;
+        addAppIconJobs(iconJobs);
+        for (BakeJob& j : iconJobs) {
+            if (only.empty() || j.label.find(only) != std::string::npos) {
+                jobs.push_back({j.label, [&iconSink, run = j.run](AssetSink&) { run(iconSink); }});
+            }
+        }
+    }
     std::atomic<size_t> next{0};
     std::vector<std::thread> pool;
     threads = std::min<int>(threads, static_cast<int>(jobs.size()));
@@ -89,5 +104,9 @@ int main(int argc, char** argv) {
     for (auto& th : pool) th.join();
     std::printf("baker: %d files written, %d unchanged, in %s\n", sink.written(), sink.unchanged(),
                 out.c_str());
-    return sink.failed() ? 1 : 0;
+    if (!icons.empty()) {
+        std::printf("baker: %d icons written, %d unchanged, in %s\n", iconSink.written(),
+                    iconSink.unchanged(), icons.c_str());
+    }
+    return sink.failed() || iconSink.failed() ? 1 : 0;
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// Files the game reads by name (assets, input scripts, replays) must be
+// plain files: opening a FIFO waits for a writer that never comes, and a
+// device such as /dev/zero never ends. Nothing here blocks.
+class RegularFile {
+public:
+    // True when the path names a regular file this process can read; else
+    // why says what it is instead ("not a regular file", or the system's
+    // reason).
+    static bool readable(const std::string& path, std::string& why);
+    // Reads the whole file, refusing one larger than maxBytes.
+    static bool read(const std::string& path, std::size_t maxBytes, std::string& text,
+                     std::string& why);
+
+private:
+    static int openChecked(const std::string& path, std::string& why);
+};

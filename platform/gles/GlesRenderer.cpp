@@ -1,0 +1,357 @@
+#include "platform/gles/GlesRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "engine/Fatal.h"
+#include "platform/sdl/QuietStderr.h"
+#include "platform/gles/GlesTexture.h"
+#include "platform/gles/GlesTextureSet.h"
+
+namespace {
+
+bool fileReadable(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) {
+        return false;
+    }
+    std::fclose(f);
+    return true;
+}
+
+// An image without any alpha (no alpha channel, palette or colour key).
+bool hasNoAlpha(SDL_Surface* surface) {
+    const Uint32 format = surface->format->format;
+    return !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format) &&
+           !SDL_HasColorKey(surface);
+}
+
+void setCorner(GlesVertex& corner, const Point& at, float u, float v, Color colour) {
+    corner = GlesVertex{at.x, at.y, u, v, colour.r, colour.g, colour.b, colour.a};
+}
+
+}  // namespace
+
+GlesRenderer::GlesRenderer(const GlesRendererOptions& options)
+    : width_(options.width > 0 ? options.width : 1024),
+      height_(options.height > 0 ? options.height : 768),
+      pixelScale_(options.pixelScale > 0.0 ? options.pixelScale : 1.0),
+      textScale_(std::clamp(pixelScale_, 1.0, 4.0)),
+      textures_(std::make_shared<GlesTextureSet>()),
+      thread_(std::this_thread::get_id()) {
+    IMG_Init(IMG_INIT_PNG);
+    if (TTF_Init() != 0) {
+        fatalError(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+    }
+    buildPipeline();
+}
+
+GlesRenderer::~GlesRenderer() {
+    for (auto& entry : fonts_) {
+        TTF_CloseFont(entry.second);
+    }
+    TTF_Quit();
+    for (GlesTexture* texture : textures_->all()) {
+        if (texture->name() != 0) {
+            const GLuint name = texture->name();
+            glDeleteTextures(1, &name);
+            texture->forget();
+        }
+    }
+    textures_.reset();  // textures still shared by nodes free nothing from now on
+    batch_.destroy();
+}
+
+void GlesRenderer::buildPipeline() {
+    std::string error;
+    if (!batch_.build(error)) {
+        fatalError("cannot set up GL ES drawing: " + error);
+    }
+}
+
+void GlesRenderer::checkThread() const {
+    assert(std::this_thread::get_id() == thread_ && "GlesRenderer used off its GL thread");
+}
+
+void GlesRenderer::quadCorners(const Affine& world, Size size, float pixelScale, float heightPixels,
+                               Point out[4]) {
+    if (world.b == 0.0f && world.c == 0.0f && world.a > 0.0f && world.d > 0.0f) {
+        const float left = std::trunc(world.tx * pixelScale);
+        const float fromTop =
+            std::trunc(heightPixels - (world.ty + size.height * world.d) * pixelScale);
+        const float width = std::trunc(size.width * world.a * pixelScale);
+        const float height = std::trunc(size.height * world.d * pixelScale);
+        const float x0 = left / pixelScale;
+        const float x1 = (left + width) / pixelScale;
+        const float y1 = (heightPixels - fromTop) / pixelScale;
+        const float y0 = (heightPixels - fromTop - height) / pixelScale;
+        out[0] = Point(x0, y0);
+        out[1] = Point(x1, y0);
+        out[2] = Point(x1, y1);
+        out[3] = Point(x0, y1);
+        return;
+    }
+    out[0] = world.apply(Point(0, 0));
+    out[1] = world.apply(Point(size.width, 0));
+    out[2] = world.apply(Point(size.width, size.height));
+    out[3] = world.apply(Point(0, size.height));
+}
+
+Size GlesRenderer::outputSize() const {
+    return Size(static_cast<float>(width_), static_cast<float>(height_));
+}
+
+int GlesRenderer::pixelWidth() const { return static_cast<int>(std::lround(width_ * pixelScale_)); }
+
+int GlesRenderer::pixelHeight() const {
+    return static_cast<int>(std::lround(height_ * pixelScale_));
+}
+
+int GlesRenderer::liveTextures() const { return static_cast<int>(textures_->size()); }
+
+TTF_Font* GlesRenderer::font(const std::string& path, int pointSize) {
+    const auto key = std::make_pair(path, pointSize);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) {
+        return it->second;
+    }
+    if (!fileReadable(path)) {
+        lastError_ = "no such file or not readable";
+        return nullptr;
+    }
+    TTF_Font* opened = TTF_OpenFont(path.c_str(), pointSize);
+    if (opened == nullptr) {
+        lastError_ = TTF_GetError();
+        return nullptr;
+    }
+    fonts_.emplace(key, opened);
+    return opened;
+}
+
+SDL_Surface* GlesRenderer::rasterise(const std::string& fontPath, int pointSize,
+                                     const std::string& text, int& width, int& height) {
+    TTF_Font* f = font(fontPath, pointSize);
+    if (f == nullptr) {
+        return nullptr;
+    }
+    // At a higher pixel scale the pixels come from a larger size of the
+    // font; the label keeps the size in points it has at its own size.
+    TTF_Font* pixels = f;
+    if (textScale_ > 1.0) {
+        pixels = font(fontPath, static_cast<int>(std::lround(pointSize * textScale_)));
+        if (pixels == nullptr) {
+            pixels = f;
+        }
+    }
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(pixels, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (surface == nullptr) {
+        lastError_ = TTF_GetError();
+        return nullptr;
+    }
+    width = surface->w;
+    height = surface->h;
+    if (pixels != f && TTF_SizeUTF8(f, text.c_str(), &width, &height) != 0) {
+        width = static_cast<int>(std::lround(surface->w / textScale_));
+        height = TTF_FontHeight(f);
+    }
+    return surface;
+}
+
+SDL_Surface* GlesRenderer::decode(const GlesTexture::Source& source, bool& opaque) {
+    opaque = false;
+    if (source.kind == GlesTexture::Source::Text) {
+        int width = 0;
+        int height = 0;
+        return rasterise(source.path, source.pointSize, source.text, width, height);
+    }
+    if (!fileReadable(source.path)) {
+        lastError_ = "no such file or not readable";
+        return nullptr;
+    }
+    SDL_Surface* surface = nullptr;
+    {
+        QuietStderr quiet;
+        surface = IMG_Load(source.path.c_str());
+    }
+    if (surface == nullptr) {
+        lastError_ = IMG_GetError();
+        return nullptr;
+    }
+    opaque = hasNoAlpha(surface);
+    return surface;
+}
+
+std::shared_ptr<Texture> GlesRenderer::loadImage(const std::string& path) {
+    checkThread();
+    GlesTexture::Source source;
+    source.path = path;
+    bool opaque = false;
+    SDL_Surface* pixels = decode(source, opaque);
+    if (pixels == nullptr) {
+        return nullptr;
+    }
+    auto texture = std::make_shared<GlesTexture>(source, pixels->w, pixels->h, textures_);
+    const bool uploaded = texture->upload(pixels, opaque, lastError_);
+    SDL_FreeSurface(pixels);
+    return uploaded ? texture : nullptr;
+}
+
+std::shared_ptr<Texture> GlesRenderer::renderText(const std::string& fontPath, int pointSize,
+                                                  const std::string& text) {
+    checkThread();
+    TTF_Font* f = font(fontPath, pointSize);
+    if (f == nullptr) {
+        return nullptr;
+    }
+    GlesTexture::Source source;
+    source.kind = GlesTexture::Source::Text;
+    source.path = fontPath;
+    source.pointSize = pointSize;
+    source.text = text;
+    const int lineHeight = TTF_FontHeight(f);
+    if (text.empty()) {
+        return std::make_shared<GlesTexture>(source, 0, lineHeight, textures_);
+    }
+    int width = 0;
+    int height = lineHeight;
+    SDL_Surface* pixels = rasterise(fontPath, pointSize, text, width, height);
+    if (pixels == nullptr) {
+        // The font is fine but this text cannot be shaped: show nothing.
+        return std::make_shared<GlesTexture>(source, 0, lineHeight, textures_);
+    }
+    auto texture = std::make_shared<GlesTexture>(source, width, height, textures_);
+    std::string error;
+    if (!texture->upload(pixels, false, error)) {
+        // Too wide for the driver: the label shows nothing, like one that
+        // cannot be shaped.
+        lastError_ = error;
+        SDL_FreeSurface(pixels);
+        return std::make_shared<GlesTexture>(source, 0, height, textures_);
+    }
+    SDL_FreeSurface(pixels);
+    return texture;
+}
+
+void GlesRenderer::drawTexture(const Texture& texture, const Affine& world, Size content,
+                               Color tint) {
+    const auto& ours = static_cast<const GlesTexture&>(texture);
+    if (ours.name() == 0 || tint.a == 0) {
+        return;
+    }
+    // Image rows run top to bottom; the local box has y up.
+    Point at[4];
+    quadCorners(world, content, static_cast<float>(pixelScale_), static_cast<float>(pixelHeight()),
+                at);
+    GlesVertex quad[4];
+    setCorner(quad[0], at[0], 0.0f, 1.0f, tint);
+    setCorner(quad[1], at[1], 1.0f, 1.0f, tint);
+    setCorner(quad[2], at[2], 1.0f, 0.0f, tint);
+    setCorner(quad[3], at[3], 0.0f, 0.0f, tint);
+    batch_.add(ours.name(), !(ours.isOpaque() && tint.a == 255), quad);
+}
+
+void GlesRenderer::fillRect(const Affine& world, Size size, Color color) {
+    if (color.a == 0) {
+        return;
+    }
+    Point at[4];
+    quadCorners(world, size, static_cast<float>(pixelScale_), static_cast<float>(pixelHeight()), at);
+    GlesVertex quad[4];
+    for (int i = 0; i < 4; ++i) {
+        setCorner(quad[i], at[i], 0.0f, 0.0f, color);
+    }
+    batch_.add(0, true, quad);
+}
+
+void GlesRenderer::beginFrame() {
+    checkThread();
+    batch_.resetDrawCalls();
+    batch_.begin(static_cast<float>(width_), static_cast<float>(height_));
+    glViewport(0, 0, pixelWidth(), pixelHeight());
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlesRenderer::endFrame() {
+    batch_.flush();
+    lastDrawCalls_ = batch_.drawCalls();
+    lastQuads_ = batch_.quadsDrawn();
+}
+
+bool GlesRenderer::saveScreenshot(const std::string& path) {
+    checkThread();
+    batch_.flush();
+    const int w = pixelWidth();
+    const int h = pixelHeight();
+    std::vector<Uint8> rgba(static_cast<std::size_t>(w) * h * 4);
+    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    if (glGetError() != GL_NO_ERROR) {
+        lastError_ = "cannot read the frame back from GL";
+        return false;
+    }
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    if (frame == nullptr) {
+        lastError_ = SDL_GetError();
+        return false;
+    }
+    // GL's first row is the bottom one.
+    for (int y = 0; y < h; ++y) {
+        const Uint8* from = &rgba[static_cast<std::size_t>(h - 1 - y) * w * 4];
+        Uint8* to = static_cast<Uint8*>(frame->pixels) + static_cast<std::size_t>(y) * frame->pitch;
+        for (int x = 0; x < w; ++x) {
+            to[x * 3] = from[x * 4];
+            to[x * 3 + 1] = from[x * 4 + 1];
+            to[x * 3 + 2] = from[x * 4 + 2];
+        }
+    }
+    const bool saved = IMG_SavePNG(frame, path.c_str()) == 0;
+    if (!saved) {
+        lastError_ = IMG_GetError();
+    }
+    SDL_FreeSurface(frame);
+    return saved;
+}
+
+void GlesRenderer::forgetGlObjects() {
+    batch_.forget();
+    for (GlesTexture* texture : textures_->all()) {
+        texture->forget();
+    }
+}
+
+int GlesRenderer::recreateGlObjects() {
+    checkThread();
+    forgetGlObjects();
+    buildPipeline();
+    int failed = 0;
+    for (GlesTexture* texture : textures_->all()) {
+        if (texture->width() == 0) {
+            continue;  // an empty label has no pixels to upload
+        }
+        bool opaque = false;
+        SDL_Surface* pixels = decode(texture->source(), opaque);
+        std::string error;
+        if (pixels == nullptr || !texture->upload(pixels, opaque, error)) {
+            if (!error.empty()) {
+                lastError_ = error;
+            }
+            lastError_ = texture->source().path + ": " + lastError_;
+            ++failed;
+        }
+        if (pixels != nullptr) {
+            SDL_FreeSurface(pixels);
+        }
+    }
+    return failed;
+}

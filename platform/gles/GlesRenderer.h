@@ -1,0 +1,127 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "engine/Renderer.h"
+#include "platform/gles/GlesQuadBatch.h"
+#include "platform/gles/GlesTexture.h"
+
+class GlesTextureSet;
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+struct GlesRendererOptions {
+    int width = 1024;  // the drawing area in points
+    int height = 768;
+    // Framebuffer pixels per point (a phone's surface is usually denser
+    // than the game's points); labels are rasterised at this many pixels
+    // per point, up to 4, so text stays sharp.
+    double pixelScale = 1.0;
+};
+
+// The GL ES 2.0 drawing backend: draws into whatever framebuffer is bound
+// in the GL ES context current on the calling thread, as a phone's GL
+// surface view has it on its render thread. It opens no window and uses no
+// SDL renderer: images are decoded with SDL2_image and labels rendered with
+// SDL2_ttf into memory, then uploaded as GL textures.
+//
+// Pictures: origin bottom-left, y up, in points; the viewport covers
+// width x height points at pixelScale. Pixels are straight (not
+// premultiplied) alpha, as decoded, blended source-alpha over, like the SDL
+// renderer. An image without any alpha under an opaque tint is drawn with
+// blending off. One program draws textured quads, one colour layers;
+// consecutive quads of the same texture and blend state are one draw call,
+// sent at endFrame (or before a screenshot). endFrame does not swap: the
+// host presents the surface.
+//
+// Threads and lifetime:
+// - Construct it, call every method, and destroy it and every texture it
+//   made, on one thread, with the same GL ES context current (or, after
+//   recreateGlObjects, the new one). Nothing here is thread-safe.
+// - Textures are shared by nodes and may outlive the renderer; once it is
+//   gone they free nothing (the context usually went with it).
+// - When the host's context is destroyed and a new one made current (a
+//   phone app coming back to the foreground), call recreateGlObjects: the
+//   old GL names are forgotten (not deleted: they died with the context),
+//   shaders are built again and every live texture and label is uploaded
+//   again from its source, in the same Texture object.
+// - If the context is gone and no new one will come, call forgetGlObjects
+//   before destroying the renderer and its textures.
+// - SDL2_image and SDL2_ttf are started here (SDL_ttf is reference-counted
+//   and stopped with the renderer); SDL itself needs no subsystem.
+// Shaders that do not build end the program with one line.
+class GlesRenderer : public Renderer {
+public:
+    explicit GlesRenderer(const GlesRendererOptions& options);
+    ~GlesRenderer() override;
+    GlesRenderer(const GlesRenderer&) = delete;
+    GlesRenderer& operator=(const GlesRenderer&) = delete;
+
+    std::shared_ptr<Texture> loadImage(const std::string& path) override;
+    std::shared_ptr<Texture> renderText(const std::string& fontPath, int pointSize,
+                                        const std::string& text) override;
+    void drawTexture(const Texture& texture, const Affine& world, Size content,
+                     Color tint) override;
+    void fillRect(const Affine& world, Size size, Color color) override;
+    void beginFrame() override;
+    void endFrame() override;
+    // Reads the framebuffer back (what was drawn since beginFrame) and saves
+    // it as an RGB PNG, top row first.
+    bool saveScreenshot(const std::string& path) override;
+    std::string lastError() const override { return lastError_; }
+    Size outputSize() const override;
+
+    // The context was replaced (see above). Returns how many textures could
+    // not be uploaded again (their source is no longer readable); those
+    // draw nothing until replaced. The reason is in lastError.
+    int recreateGlObjects();
+    // Renderer: recreateGlObjects; the textures that could not be uploaded
+    // again draw nothing (lastError says why).
+    bool recreateDeviceObjects() override {
+        recreateGlObjects();
+        return true;
+    }
+    void forgetGlObjects();
+
+    // Framebuffer size in pixels.
+    int pixelWidth() const;
+    int pixelHeight() const;
+    // Draw calls and quads of the last finished frame (endFrame).
+    int lastFrameDrawCalls() const { return lastDrawCalls_; }
+    int lastFrameQuads() const { return lastQuads_; }
+    // Textures alive (made by this renderer and not yet destroyed).
+    int liveTextures() const;
+
+    // Where a quad lands: the corners of the local box (0,0)-(size) under
+    // the world transform, bottom-left, bottom-right, top-right, top-left
+    // of the box, in points. An unturned, unflipped box lands on whole
+    // pixels as the SDL renderer puts it: its top-left corner (counted from
+    // the top) and its size are cut to whole pixels, so images stay as
+    // crisp as on the desktop and both pictures agree.
+    static void quadCorners(const Affine& world, Size size, float pixelScale, float heightPixels,
+                            Point out[4]);
+
+private:
+    SDL_Surface* decode(const GlesTexture::Source& source, bool& opaque);
+    SDL_Surface* rasterise(const std::string& fontPath, int pointSize, const std::string& text,
+                           int& width, int& height);
+    TTF_Font* font(const std::string& path, int pointSize);
+    void buildPipeline();
+    void checkThread() const;
+
+    int width_;
+    int height_;
+    double pixelScale_;
+    double textScale_;
+    GlesQuadBatch batch_;
+    std::shared_ptr<GlesTextureSet> textures_;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::string lastError_;
+    int lastDrawCalls_ = 0;
+    int lastQuads_ = 0;
+    std::thread::id thread_;
+};

@@ -1,0 +1,129 @@
+// The host's GL context goes and a new one comes (a phone app returning to
+// the foreground): the renderer builds its shaders again and uploads every
+// live texture again, into the Texture objects the nodes already hold.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/AssetPath.h"
+#include "engine/TextureCache.h"
+#include "tests/gles/GlesTarget.h"
+#include "tests/gles/SampleScene.h"
+#include "tests/gles/SceneOnGles.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+void expectSame(const Picture& after, const Picture& before) {
+    ASSERT_GT(before.width(), 0);
+    const PictureDifference d = after.differenceFrom(before, 0);
+    EXPECT_EQ(d.largest, 0) << "share of pixels unlike " << d.farShare;
+}
+
+TEST(SurfaceTest, RaceFrameIsTheSameInTheNewContext) {
+    GameHarness game;
+    game.startRace(0, 0);
+    game.tilt(-0.3);
+    game.advance(240);
+    GlesTarget target(1024, 768);
+    ASSERT_TRUE(target.ready()) << target.error();
+    SceneOnGles scene(game, target);
+    ASSERT_TRUE(scene.ready()) << scene.error();
+    scene.drawFrame();
+    const Picture before = target.picture();
+
+    ASSERT_TRUE(target.replaceContext()) << target.error();
+    EXPECT_EQ(target.renderer().recreateGlObjects(), 0) << target.renderer().lastError();
+    scene.drawFrame();
+    expectSame(target.picture(), before);
+}
+
+TEST(SurfaceTest, TwoReplacementsInARowKeepTheSampleFrame) {
+    GlesTarget target(1024, 768);
+    ASSERT_TRUE(target.ready()) << target.error();
+    SampleScene sample;
+    std::string error;
+    ASSERT_TRUE(sample.load(target.renderer(), error)) << error;
+    sample.drawFrame(target.renderer());
+    const Picture before = target.picture();
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(target.replaceContext()) << target.error();
+        EXPECT_EQ(target.renderer().recreateGlObjects(), 0);
+    }
+    sample.drawFrame(target.renderer());
+    expectSame(target.picture(), before);
+}
+
+// The engine's own restore path reloads every cached image through
+// Texture::replaceContents; after the renderer's rebuild it still draws.
+TEST(SurfaceTest, CachedImagesTakeFreshPixelsAfterTheRebuild) {
+    GlesTarget target(256, 256);
+    ASSERT_TRUE(target.ready()) << target.error();
+    TextureCache cache(target.renderer(), TOLVO_ASSET_DIR);
+    std::shared_ptr<Texture> coin = cache.get("PX-KT-GTolvo.png");
+    const Size size(static_cast<float>(coin->width()), static_cast<float>(coin->height()));
+    auto draw = [&] {
+        target.renderer().beginFrame();
+        target.renderer().drawTexture(*coin, Affine::translation(64, 64) * Affine::scaling(2), size,
+                                      Color());
+        target.renderer().endFrame();
+        return target.picture();
+    };
+    const Picture before = draw();
+    ASSERT_TRUE(target.replaceContext());
+    EXPECT_EQ(target.renderer().recreateGlObjects(), 0);
+    EXPECT_EQ(cache.reloadAll(), 1);
+    expectSame(draw(), before);
+    EXPECT_EQ(target.renderer().liveTextures(), 1) << "the fresh copy is gone, the cached one lives";
+}
+
+TEST(SurfaceTest, ImageWhoseFileIsGoneIsCountedAndDrawsNothing) {
+    TempFolder folder;
+    const std::string copy = folder.file("coin.png");
+    {
+        std::ifstream from(assetPath(TOLVO_ASSET_DIR, "PX-KT-GTolvo.png"), std::ios::binary);
+        std::ofstream to(copy, std::ios::binary);
+        to << from.rdbuf();
+    }
+    GlesTarget target(128, 128);
+    ASSERT_TRUE(target.ready()) << target.error();
+    std::shared_ptr<Texture> kept = target.renderer().loadImage(copy);
+    std::shared_ptr<Texture> stays =
+        target.renderer().loadImage(assetPath(TOLVO_ASSET_DIR, "PX-KT-GNave.png"));
+    ASSERT_TRUE(kept && stays);
+    // A texture let go before the context goes is not uploaded again.
+    target.renderer().loadImage(assetPath(TOLVO_ASSET_DIR, "PX-KT-IPlay.png"));  // dropped at once
+    EXPECT_EQ(target.renderer().liveTextures(), 2);
+    std::remove(copy.c_str());
+
+    ASSERT_TRUE(target.replaceContext());
+    EXPECT_EQ(target.renderer().recreateGlObjects(), 1);
+    EXPECT_NE(target.renderer().lastError().find(copy), std::string::npos)
+        << target.renderer().lastError();
+    target.renderer().beginFrame();
+    target.renderer().drawTexture(*kept, Affine::identity(), Size(64, 64), Color());
+    target.renderer().endFrame();
+    EXPECT_EQ(target.renderer().lastFrameDrawCalls(), 0);
+    const Picture frame = target.picture();
+    ASSERT_GT(frame.width(), 0);
+    EXPECT_EQ(frame.pixel(32, 96)[0] + frame.pixel(32, 96)[1] + frame.pixel(32, 96)[2], 0)
+        << "the cleared background shows";
+}
+
+// A node may hold its texture after the renderer is gone (at shutdown):
+// letting go of it then frees nothing and touches nothing.
+TEST(SurfaceTest, TextureOutlivesItsRenderer) {
+    std::shared_ptr<Texture> held;
+    {
+        GlesTarget target(64, 64);
+        ASSERT_TRUE(target.ready()) << target.error();
+        held = target.renderer().loadImage(assetPath(TOLVO_ASSET_DIR, "PX-KT-GTolvo.png"));
+        ASSERT_TRUE(held);
+    }
+    EXPECT_EQ(static_cast<GlesTexture&>(*held).name(), 0u);
+    EXPECT_EQ(held->width(), 64);
+    held.reset();
+}
+
+}  // namespace
