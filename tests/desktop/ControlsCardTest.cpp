@@ -132,16 +132,18 @@ struct RaceTrace {
     std::vector<std::pair<float, float>> coin;
     int endView = TolvoScene::VISTA_JUEGO;
     int endFrame = -1;
+    int cardFrames = 0;  // frames the card showed
 };
 
-RaceTrace raceByKeys(GameHarness& game) {
+RaceTrace raceByKeys(GameHarness& game, const ControlsCard* card) {
     RaceTrace run;
     game.startRace(0, 0);
+    // Two seconds to read the card first, while the coin sits at the start.
     const std::vector<std::pair<int, const char*>> keys = {
-        {0, "Left"}, {60, "Left"}, {100, "Right"}, {190, "Right"}, {300, "Left"}};
+        {120, "Left"}, {180, "Left"}, {220, "Right"}, {310, "Right"}, {420, "Left"}};
     std::size_t next = 0;
     bool down[2] = {false, false};
-    for (int frame = 0; frame < 900; ++frame) {
+    for (int frame = 0; frame < 1000; ++frame) {
         while (next < keys.size() && keys[next].first == frame) {
             bool& held = down[std::string(keys[next].second) == "Left" ? 0 : 1];
             held = !held;
@@ -149,6 +151,7 @@ RaceTrace raceByKeys(GameHarness& game) {
             ++next;
         }
         game.advance(1);
+        run.cardFrames += card != nullptr && card->showing() ? 1 : 0;
         auto* race = game.runningLayer<TolvoScene>();
         if (race == nullptr) break;
         const b2Vec2 p = race->cuerpoMoneda->GetPosition();
@@ -163,14 +166,15 @@ RaceTrace raceByKeys(GameHarness& game) {
 
 TEST_F(ControlsCardTest, TheSameKeysGiveTheSameRaceWithOrWithoutTheCard) {
     ASSERT_TRUE(game_.advanceUntilScene("MenuPrincipal"));
-    const RaceTrace withCard = raceByKeys(game_);
+    const RaceTrace withCard = raceByKeys(game_, card_);
     EXPECT_EQ(withCard.endView, TolvoScene::VISTA_RECORD);
+    EXPECT_GT(withCard.cardFrames, 120);
     // The same game again, on the same folder, without any card.
     uninstall();
     game_.restart();
     install(false);
     ASSERT_TRUE(game_.advanceUntilScene("MenuPrincipal"));
-    const RaceTrace without = raceByKeys(game_);
+    const RaceTrace without = raceByKeys(game_, nullptr);
     EXPECT_EQ(without.endFrame, withCard.endFrame);
     EXPECT_TRUE(withCard.coin == without.coin) << "the coin went another way";
 }
