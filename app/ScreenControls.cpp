@@ -175,6 +175,12 @@ bool ScreenControls::target(ControlAction action, Point& where) const {
 }
 
 void ScreenControls::onAction(ControlAction action) {
+    if (action == A::Help) {
+        if (help_) {
+            help_();
+        }
+        return;
+    }
     auto* race = dynamic_cast<TolvoScene*>(engine_.scenes().getRunningLayer());
     if (race != nullptr && race->modoVista == TolvoScene::VISTA_RECORD &&
         action != A::Confirm && action != A::Pause) {
@@ -185,6 +191,11 @@ void ScreenControls::onAction(ControlAction action) {
     if (target(action, where)) {
         tap(where);
     }
+}
+
+bool ScreenControls::racing() const {
+    auto* race = dynamic_cast<TolvoScene*>(engine_.scenes().getRunningLayer());
+    return race != nullptr && race->modoVista == TolvoScene::VISTA_JUEGO;
 }
 
 bool ScreenControls::wantsText() const {

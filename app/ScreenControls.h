@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/DesktopControls.h"
@@ -21,6 +22,9 @@ public:
     void onAction(ControlAction action) override;
     bool wantsText() const override;
     void onText(const std::string& utf8) override;
+    bool racing() const override;
+    // What Help (F1) does: shows or hides the controls card (none: nothing).
+    void setHelp(std::function<void()> help) { help_ = std::move(help); }
 
     // The world point an action touches on the running screen; false where
     // it does nothing.
@@ -35,4 +39,5 @@ private:
     char lastCharacter(const TolvoScene& race) const;
 
     Engine& engine_;
+    std::function<void()> help_;
 };

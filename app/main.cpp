@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/AssetFolder.h"
+#include "app/ControlsCard.h"
 #include "app/InputScript.h"
 #include "app/LaunchOptions.h"
 #include "app/QuickRace.h"
@@ -175,6 +176,14 @@ int play(const LaunchOptions& o, Session& session) {
                                       : SdlPlatform::window(options));
     ScreenControls controls(engine);
     engine.setControls(&controls);
+    // The controls card is the window's: headless runs (screenshots, tests)
+    // and sessions the player does not steer (autoplay, replays) go without.
+    if (!o.headless && !o.autoplay && !session.replaying) {
+        auto card = std::make_unique<ControlsCard>(engine, controls);
+        ControlsCard* shown = card.get();
+        engine.setOverlay(std::move(card));
+        controls.setHelp([shown] { shown->toggle(); });
+    }
     auto game = std::make_unique<GameApplication>();
     game->run();
 
@@ -212,6 +221,8 @@ int play(const LaunchOptions& o, Session& session) {
         }
     }
     engine.setControls(nullptr);
+    controls.setHelp(nullptr);
+    engine.setOverlay(nullptr);
     // The screens point at the game's shared state: they go before it does.
     engine.scenes().purge();
     game.reset();

@@ -28,6 +28,7 @@ enum class ControlAction {
     Extra,       // a gamepad's Y: zoom in a race, scores elsewhere
     Calibrate,   // take the motion controller's current orientation as level
     Fullscreen,  // toggle fullscreen
+    Help,        // show or hide the controls card, in any screen
 };
 
 // The launcher's side of the desktop controls. The engine calls it on the
@@ -40,4 +41,6 @@ public:
     // While true, printable keys type text (onText) instead of acting.
     virtual bool wantsText() const { return false; }
     virtual void onText(const std::string& utf8) { (void)utf8; }
+    // While true (a race runs, no popup open) the mouse can steer.
+    virtual bool racing() const { return false; }
 };

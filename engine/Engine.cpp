@@ -14,6 +14,7 @@
 #include "engine/FrameSignature.h"
 #include "engine/JniGlue.h"
 #include "engine/Layer.h"
+#include "engine/Overlay.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
@@ -83,6 +84,7 @@ struct Engine::Impl {
     SoundEngine sound;
     SceneManager scenes;
     FrameLoop loop;
+    std::unique_ptr<Overlay> overlay;
 
     std::function<void()> uninstallHost;
     bool tiltHeld = false;
@@ -180,6 +182,10 @@ void Engine::releaseTilt() {
 
 bool Engine::isTiltHeld() const { return impl_->tiltHeld; }
 
+Acceleration Engine::heldTilt() const {
+    return impl_->tiltHeld ? impl_->heldTilt : Acceleration{0.0, 0.0, -1.0};
+}
+
 void Engine::enterBackground() {
     impl_->notify(inputOf(EngineInput::Background));
     if (Application* app = Application::instance()) {
@@ -234,6 +240,9 @@ void Engine::runUpdate() {
         scenes.update(dt);
         scenes.applyPendingScene();
     }
+    if (impl_->overlay) {
+        impl_->overlay->step(dt);
+    }
     ++frames_;
 }
 
@@ -262,14 +271,19 @@ bool Engine::drawFrame(bool force) {
     // A frame that would show what the screen shows already is neither drawn
     // nor presented: a menu left alone, an open popup or a paused race cost
     // no drawing.
-    const std::uint64_t signature = scene != nullptr ? FrameSignature::of(*scene) : 0;
+    std::uint64_t signature = 0;
+    if (scene != nullptr || impl_->overlay) {
+        FrameSignature drawn;
+        drawAll(drawn);
+        signature = drawn.value();
+    }
     if (!force && frameValid_ && signature == lastSignature_ &&
         scenes.graphicsRestoreCount() == restoresSeen_) {
         return false;
     }
     Renderer& renderer = *impl_->backends.renderer;
     renderer.beginFrame();
-    scenes.draw(renderer);
+    drawAll(renderer);
     renderer.endFrame();
     impl_->backends.display->present();
     lastSignature_ = signature;
@@ -283,7 +297,7 @@ bool Engine::saveScreenshot(const std::string& path) {
     Renderer& renderer = *impl_->backends.renderer;
     impl_->backends.display->captureNextFrame();
     renderer.beginFrame();
-    impl_->scenes.draw(renderer);
+    drawAll(renderer);
     renderer.endFrame();
     // The window shows what was captured, so the picture stays current.
     impl_->backends.display->present();
@@ -295,6 +309,20 @@ bool Engine::saveScreenshot(const std::string& path) {
     }
     return true;
 }
+
+void Engine::drawAll(Renderer& renderer) {
+    impl_->scenes.draw(renderer);
+    if (impl_->overlay) {
+        impl_->overlay->visit(renderer, Affine::identity());
+    }
+}
+
+void Engine::setOverlay(std::unique_ptr<Overlay> overlay) {
+    impl_->overlay = std::move(overlay);
+    invalidateFrame();
+}
+
+Overlay* Engine::overlay() const { return impl_->overlay.get(); }
 
 void Engine::requestQuit(int exitStatus) {
     quit_ = true;

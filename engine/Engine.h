@@ -13,6 +13,7 @@ class AudioBackend;
 class Display;
 class EventLog;
 class FrameLoop;
+class Overlay;
 struct EngineBackends;
 class Renderer;
 class SceneManager;
@@ -33,7 +34,7 @@ struct EngineOptions {
     // scene themselves); set this to draw every frame anyway.
     bool drawHeadlessFrames = false;
     // Scales how far the keyboard and the gamepad stick lean the device
-    // (1 = a full lean of half a g, reached in 0.15 s).
+    // (1 = a full lean of half a g; the keys reach it after half a second).
     double tiltSensitivity = 1.0;
     // Window: the interval before each presented frame, in microseconds, one
     // a line, written to this file when the loop ends ("" = not kept).
@@ -100,6 +101,8 @@ public:
     void holdTilt(const Acceleration& reading);
     void releaseTilt();
     bool isTiltHeld() const;
+    // The reading held now (level when none is).
+    Acceleration heldTilt() const;
     // Lifecycle, forwarded to the Application.
     void enterBackground();
     void enterForeground();
@@ -146,6 +149,11 @@ public:
     bool quitRequested() const { return quit_; }
     int exitStatus() const { return exitStatus_; }
 
+    // A node drawn over the running scene (null: none): it never takes a
+    // touch, and is stepped after every update. Owned by the engine.
+    void setOverlay(std::unique_ptr<Overlay> overlay);
+    Overlay* overlay() const;
+
     // Called at the start of every frame with its number (input scripts,
     // replays, autoplay).
     void setFrameHook(std::function<void(std::int64_t frame)> hook) { frameHook_ = std::move(hook); }
@@ -180,6 +188,8 @@ public:
 
 private:
     void runUpdate();
+    // The running scene, then the overlay.
+    void drawAll(Renderer& renderer);
 
     struct Impl;
     EngineOptions options_;

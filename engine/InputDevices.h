@@ -24,7 +24,7 @@ public:
     // Off while a replay plays: only closing the window and F11 still act.
     virtual void setLive(bool live) = 0;
     virtual bool live() const = 0;
-    // Scales how far the keys and the stick lean the device.
+    // Scales how far the keys, the mouse and the stick lean the device.
     virtual void setSensitivity(double sensitivity) = 0;
     // Once per update: moves the leaning devices on by dt seconds and holds
     // their sum as the device's reading.

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "platform/sdl/KeyMap.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -20,6 +21,7 @@ void DesktopInput::pollEvents() {
 
 void DesktopInput::setSensitivity(double sensitivity) {
     keys_.setSensitivity(sensitivity);
+    mouse_.setSensitivity(sensitivity);
     stick_.setSensitivity(sensitivity);
 }
 
@@ -46,14 +48,13 @@ void DesktopInput::handle(const SDL_Event& event) {
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (live_ && event.button.button == SDL_BUTTON_LEFT) {
-            // With a logical size SDL reports the pointer in game points.
-            const Point at(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-            if (event.type == SDL_MOUSEBUTTONDOWN) {
-                engine_->touchBegan(at);
-            } else {
-                engine_->touchEnded(at);
-            }
+        if (live_) {
+            mouseButton(event);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (live_) {
+            mouse_.moveTo(event.motion.x);
         }
         break;
     case SDL_CONTROLLERDEVICEADDED:
@@ -190,6 +191,34 @@ void DesktopInput::key(int keycode, bool down, bool repeat) {
     }
 }
 
+void DesktopInput::mouseButton(const SDL_Event& event) {
+    // With a logical size SDL reports the pointer in game points.
+    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+    if (event.button.button == SDL_BUTTON_LEFT) {
+        const Point at(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        if (down) {
+            engine_->touchBegan(at);
+        } else {
+            engine_->touchEnded(at);
+        }
+    } else if (event.button.button == SDL_BUTTON_RIGHT) {
+        if (down && controls_ != nullptr && controls_->racing()) {
+            mouse_.grab(event.button.x, engine_->scenes().getWinSize().width);
+            // Dragged past the window's edge, the pointer still reports.
+            SDL_CaptureMouse(SDL_TRUE);
+        } else if (!down) {
+            dropMouse();
+        }
+    }
+}
+
+void DesktopInput::dropMouse() {
+    if (mouse_.grabbed()) {
+        mouse_.letGo();
+        SDL_CaptureMouse(SDL_FALSE);
+    }
+}
+
 void DesktopInput::button(int button) {
     if (const ButtonBinding* binding = bindingForButton(button)) {
         act(binding->action);
@@ -262,6 +291,7 @@ void DesktopInput::foreground() {
 void DesktopInput::letGo() {
     keys_.setLeft(false);
     keys_.setRight(false);
+    dropMouse();
     for (auto& entry : sticks_) {
         entry.second = 0.0;
     }
@@ -269,11 +299,15 @@ void DesktopInput::letGo() {
 }
 
 void DesktopInput::stepTilt(double dt) {
-    const bool leaning = keys_.active() || stick_.active() || motion_.active();
+    // A popup opened or the race ended under the held button: level again.
+    if (mouse_.grabbed() && (controls_ == nullptr || !controls_->racing())) {
+        dropMouse();
+    }
+    const bool leaning = keys_.active() || mouse_.active() || stick_.active() || motion_.active();
     if (!leaning && !held_) {
         return;
     }
-    const double x = keys_.step(dt) + stick_.step(dt) + motion_.step(dt);
+    const double x = keys_.step(dt) + mouse_.step(dt) + stick_.step(dt) + motion_.step(dt);
     engine_->holdTilt(Acceleration{std::clamp(x, -1.0, 1.0), 0.0, -1.0});
     held_ = leaning;
 }

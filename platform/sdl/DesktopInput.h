@@ -8,6 +8,7 @@
 #include "platform/sdl/Gamepads.h"
 #include "platform/sdl/KeyboardTilt.h"
 #include "platform/sdl/MotionTilt.h"
+#include "platform/sdl/MouseTilt.h"
 #include "platform/sdl/StickTilt.h"
 
 class Engine;
@@ -15,10 +16,11 @@ class SdlRenderer;
 union SDL_Event;
 
 // The desktop's input devices in front of the engine: the window's events
-// (closing, focus, minimising), the mouse (a touch at the pointer), the
-// keyboard and the game controllers. Keys and buttons become actions for the
-// launcher's controls; the tilt keys, the left stick and a controller's
-// accelerometer lean the device, delivered as one held accelerometer reading.
+// (closing, focus, minimising), the mouse (the left button a touch at the
+// pointer, the right one held steers in a race), the keyboard and the game
+// controllers. Keys and buttons become actions for the launcher's controls;
+// the tilt keys, the mouse, the left stick and a controller's accelerometer
+// lean the device, delivered as one held accelerometer reading.
 class DesktopInput : public InputDevices {
 public:
     explicit DesktopInput(SdlRenderer& renderer);
@@ -49,6 +51,9 @@ public:
 private:
     void key(int keycode, bool down, bool repeat);
     void button(int button);
+    void mouseButton(const SDL_Event& event);
+    // The right button's steering ends; the lean settles back to level.
+    void dropMouse();
     void act(ControlAction action);
     void stick(int instance, double x);
     void window(int windowEvent);
@@ -64,6 +69,7 @@ private:
     bool inBackground_ = false;
     bool held_ = false;
     KeyboardTilt keys_;
+    MouseTilt mouse_;
     StickTilt stick_;
     MotionTilt motion_;
     Gamepads pads_;

@@ -47,6 +47,7 @@ const std::vector<KeyBinding>& keyBindings() {
         acting(SDLK_m, "M", A::Music),
         acting(SDLK_f, "F", A::Sound),
         acting(SDLK_c, "C", A::Calibrate),
+        acting(SDLK_F1, "F1", A::Help),
         acting(SDLK_F11, "F11", A::Fullscreen),
     };
     return table;

@@ -1,6 +1,18 @@
 #include "platform/sdl/KeyboardTilt.h"
 
 #include <algorithm>
+#include <cmath>
+
+double KeyboardTilt::move(double goal, double rate, double seconds) {
+    const double distance = std::fabs(goal - x_);
+    // Steps of 1/60 s add up to a whole ramp only within rounding.
+    if (rate <= 0.0 || distance <= rate * seconds * (1.0 + 1e-9)) {
+        x_ = goal;
+        return rate <= 0.0 ? 0.0 : std::max(0.0, seconds - distance / rate);
+    }
+    x_ += goal > x_ ? rate * seconds : -rate * seconds;
+    return 0.0;
+}
 
 double KeyboardTilt::step(double dt) {
     const double full = kFullLean * sensitivity_;
@@ -10,11 +22,16 @@ double KeyboardTilt::step(double dt) {
     } else if (right_ && !left_) {
         target = full;
     }
-    const double maxChange = full * std::max(dt, 0.0) / kRampSeconds;
-    if (x_ < target) {
-        x_ = std::min(target, x_ + maxChange);
-    } else if (x_ > target) {
-        x_ = std::max(target, x_ - maxChange);
+    double seconds = std::max(dt, 0.0);
+    // Towards level first, at the returning pace: let go, turned round, or
+    // past a full lean that the sensitivity made smaller.
+    const bool backwards = (x_ > 0.0 && target < x_) || (x_ < 0.0 && target > x_);
+    if (backwards) {
+        const double stop = x_ * target > 0.0 ? target : 0.0;
+        seconds = move(stop, full / kReturnSeconds, seconds);
+    }
+    if (seconds > 0.0 && x_ != target) {
+        move(target, full / kBuildSeconds, seconds);
     }
     return x_;
 }

@@ -47,6 +47,7 @@ TEST(KeyMap, KeysActAndLeanAsListed) {
         {SDLK_k, true, A::Kids, TiltKey::None},
         {SDLK_c, true, A::Calibrate, TiltKey::None},
         {SDLK_F11, true, A::Fullscreen, TiltKey::None},
+        {SDLK_F1, true, A::Help, TiltKey::None},
     };
     for (const Case& c : cases) {
         const KeyBinding* b = bindingForKey(c.keycode);
@@ -57,7 +58,7 @@ TEST(KeyMap, KeysActAndLeanAsListed) {
         }
         EXPECT_EQ(b->tilt, c.tilt) << b->name;
     }
-    EXPECT_EQ(bindingForKey(SDLK_F1), nullptr);
+    EXPECT_EQ(bindingForKey(SDLK_F2), nullptr);
     EXPECT_EQ(bindingForKey(SDLK_x), nullptr);
 }
 
@@ -115,15 +116,89 @@ TEST(KeyMap, PrintableKeysTypeText) {
     }
 }
 
-TEST(KeyboardTilt, SensitivityScalesTheLeanAndItsRamp) {
+// Presses of so many frames, then let go: how far the lean got, and how many
+// frames it takes to be level again.
+TEST(KeyboardTilt, LeanBuildsUpWhileHeldAndSettlesWhenLetGo) {
+    const double dt = 1.0 / 60.0;
+    struct Case {
+        int heldFrames;
+        double sensitivity;
+        double reached;      // fraction of the full lean
+        int framesToLevel;   // after the key is let go
+    };
+    const Case cases[] = {
+        {1, 1, 1.0 / 30, 1},  // a tap: a nudge
+        {4, 1, 4.0 / 30, 2},  // at most a quarter
+        {8, 1, 8.0 / 30, 4},
+        {15, 1, 0.5, 8},
+        {30, 1, 1.0, 15},     // half a second: full lean
+        {90, 1, 1.0, 15},     // never past it
+        {4, 2, 4.0 / 30, 2},  // sensitivity scales the lean, not the times
+        {30, 0.5, 1.0, 15},
+    };
+    for (const Case& c : cases) {
+        for (bool right : {true, false}) {
+            KeyboardTilt keys;
+            keys.setSensitivity(c.sensitivity);
+            const double full = KeyboardTilt::kFullLean * c.sensitivity * (right ? 1 : -1);
+            right ? keys.setRight(true) : keys.setLeft(true);
+            double x = 0.0;
+            double last = 0.0;
+            for (int f = 0; f < c.heldFrames; ++f) {
+                x = keys.step(dt);
+                EXPECT_GE(x / full, last / full - 1e-12) << "the lean only grows while held";
+                last = x;
+            }
+            EXPECT_NEAR(x / full, c.reached, 1e-9) << c.heldFrames << " frames x" << c.sensitivity;
+            right ? keys.setRight(false) : keys.setLeft(false);
+            int frames = 0;
+            while (keys.active() && frames < 100) {
+                x = keys.step(dt);
+                ++frames;
+                EXPECT_LE(std::fabs(x), std::fabs(last) + 1e-12) << "back towards level only";
+                EXPECT_LE(std::fabs(last - x), std::fabs(full) / 15 + 1e-9) << "no jump to level";
+                last = x;
+            }
+            EXPECT_EQ(frames, c.framesToLevel) << c.heldFrames << " frames x" << c.sensitivity;
+            EXPECT_EQ(keys.reading(), 0.0);
+        }
+    }
+}
+
+TEST(KeyboardTilt, TheOtherKeyTurnsTheLeanRoundAndBothCancel) {
+    const double dt = 1.0 / 60.0;
     KeyboardTilt keys;
-    keys.setSensitivity(0.5);
     keys.setRight(true);
-    EXPECT_NEAR(keys.step(0.075), 0.125, 1e-9);
+    for (int f = 0; f < 30; ++f) keys.step(dt);
+    ASSERT_NEAR(keys.reading(), 0.5, 1e-9);
+    // Both held: back to level at the returning pace, and it stays there.
+    keys.setLeft(true);
+    EXPECT_NEAR(keys.step(0.125), 0.25, 1e-9);
+    EXPECT_NEAR(keys.step(1.0), 0.0, 1e-12);
+    // Left alone: from full right, a quarter second to level and half a
+    // second on to full left.
+    keys.setLeft(false);
+    keys.step(1.0);
+    keys.setRight(false);
+    keys.setLeft(true);
+    EXPECT_NEAR(keys.step(0.25), 0.0, 1e-9);
+    EXPECT_NEAR(keys.step(0.25), -0.25, 1e-9);
+    // A turn within one step: 0.25 s back and 0.1 s on.
+    keys.setLeft(false);
+    keys.setRight(true);
+    keys.step(0.125);  // -0.25 to level takes 0.125 s
+    EXPECT_NEAR(keys.reading(), 0.0, 1e-9);
+    keys.setRight(false);
+    keys.setLeft(true);
+    keys.step(0.1);
+    EXPECT_NEAR(keys.reading(), -0.1, 1e-9);
+    keys.setLeft(false);
+    keys.setRight(true);
+    EXPECT_NEAR(keys.step(0.05 + 0.1), 0.1, 1e-9);
+    // A smaller sensitivity while leaning fully: back to the new full lean.
+    keys.step(1.0);
+    keys.setSensitivity(0.5);
     EXPECT_NEAR(keys.step(1.0), 0.25, 1e-9);
-    keys.setSensitivity(2.0);
-    EXPECT_NEAR(keys.step(0.075), 0.75, 1e-9);
-    EXPECT_NEAR(keys.step(1.0), 1.0, 1e-9);
 }
 
 TEST(StickTilt, DeadZoneThenAStraightLineToFullLean) {

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "app/ScreenControls.h"
 #include "core/Configuracion.h"
@@ -42,6 +43,10 @@ void pressButton(Engine& engine, const char* button) {
 
 void leanStick(Engine& engine, int direction) { engine.injectStick(direction); }
 
+// The keys' lean builds up over half a second; the stick's is there at once.
+const std::vector<std::pair<int, int>> kByKeys = {{0, -1}, {60, 0}, {100, 1}, {190, 0}, {300, -1}};
+const std::vector<std::pair<int, int>> kByStick = {{0, -1}, {45, 0}, {105, 1}, {195, 0}, {255, -1}};
+
 class PlayWithoutMouse : public ::testing::Test {
 protected:
     PlayWithoutMouse() : controls_(game_.engine()) { game_.engine().setControls(&controls_); }
@@ -50,14 +55,15 @@ protected:
     TolvoScene* race() { return game_.runningLayer<TolvoScene>(); }
 
     // Course 0 from the start: left off the top, right off the middle
-    // platform, left again to the finish (frames of 1/60 s).
-    void driveCourseZero(const Lean& lean) {
-        const int changes[][2] = {{0, -1}, {45, 0}, {105, 1}, {195, 0}, {255, -1}};
+    // platform, left again to the finish. Each change: frame (1/60 s) and
+    // direction.
+    using Changes = std::vector<std::pair<int, int>>;
+    void driveCourseZero(const Lean& lean, const Changes& changes) {
         int frame = 0;
         for (const auto& change : changes) {
-            game_.advance(change[0] - frame);
-            frame = change[0];
-            lean(game_.engine(), change[1]);
+            game_.advance(change.first - frame);
+            frame = change.first;
+            lean(game_.engine(), change.second);
         }
         ASSERT_TRUE(game_.advanceUntil(
             [&] { return race()->modoVista != TolvoScene::VISTA_JUEGO; }, 1200));
@@ -84,7 +90,7 @@ TEST_F(PlayWithoutMouse, KeyboardOnly) {
     EXPECT_EQ(race()->modoVista, TolvoScene::VISTA_PAUSA);
     pressKey(engine, "P");
     EXPECT_EQ(race()->modoVista, TolvoScene::VISTA_JUEGO);
-    driveCourseZero(leanKeys);
+    driveCourseZero(leanKeys, kByKeys);
     ASSERT_EQ(race()->modoVista, TolvoScene::VISTA_RECORD);
 
     // The name is typed; Backspace deletes; Space types a space, not accept.
@@ -128,7 +134,7 @@ TEST_F(PlayWithoutMouse, GamepadOnly) {
     EXPECT_EQ(race()->modoVista, TolvoScene::VISTA_PAUSA);
     pressButton(engine, "start");
     EXPECT_EQ(race()->modoVista, TolvoScene::VISTA_JUEGO);
-    driveCourseZero(leanStick);
+    driveCourseZero(leanStick, kByStick);
     ASSERT_EQ(race()->modoVista, TolvoScene::VISTA_RECORD);
 
     // Up steps the last letter on (from none: A), right adds an A, down
@@ -271,7 +277,7 @@ TEST_F(PlayWithoutMouse, RaceKeysTouchTheRaceAndPopupButtons) {
 TEST_F(PlayWithoutMouse, TypingANameNeverActs) {
     Engine& engine = game_.engine();
     game_.startRace(0, 0);
-    driveCourseZero(leanKeys);
+    driveCourseZero(leanKeys, kByKeys);
     ASSERT_EQ(race()->modoVista, TolvoScene::VISTA_RECORD);
     // Keys that act elsewhere type here (their text comes as text input).
     for (const char* key : {"R", "Q", "P", "H", "Space", "A", "D"}) {

@@ -47,10 +47,10 @@ protected:
 // left to the finish; then the name, accept, back and the scores.
 const char* const kKeyboardRace =
     "0 key Left down\n"
-    "45 key Left up\n"
-    "105 key Right down\n"
-    "195 key Right up\n"
-    "255 key Left down\n"
+    "60 key Left up\n"
+    "100 key Right down\n"
+    "190 key Right up\n"
+    "300 key Left down\n"
     "600 key Left up\n"
     "600 type Rep\n"
     "601 press Return\n"
@@ -100,7 +100,7 @@ TEST_F(ReplayRun, ARecordingPlaysBackInAWindowToo) {
     const std::string script = file("keys.txt", kKeyboardRace);
     const std::string replay = dir_ + "/keys.replay";
     const Outcome recorded =
-        run("--headless --race 0:0 --frames 450 --input " + script + " --record " + replay,
+        run("--headless --race 0:0 --frames 500 --input " + script + " --record " + replay,
             "recorded");
     ASSERT_EQ(recorded.status, 0) << recorded.err;
     ASSERT_NE(recorded.out.find("finished course=0"), std::string::npos) << recorded.out;

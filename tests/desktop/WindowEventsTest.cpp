@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "engine/EventLog.h"
+#include "engine/Rect.h"
 #include "engine/SceneManager.h"
 #include "engine/SettingsStore.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -161,6 +162,84 @@ TEST_F(WindowEvents, AClickIsATouchAtThePointer) {
         Point(menu->rectJugar.getMidX(), menu->rectJugar.getMidY()));
     pushClick(static_cast<int>(play.x), static_cast<int>(play.y));
     EXPECT_TRUE(showing<SelEscenario>());
+}
+
+TEST_F(WindowEvents, TheRightButtonHeldSteersARaceAndTheLeftOneStillTouches) {
+    double lean = 0.0;
+    engine_->setInputObserver([&](const EngineInput& input) {
+        if (input.kind == EngineInput::HoldTilt) {
+            lean = input.reading.x;
+        }
+    });
+    auto mouse = [&](Uint32 type, Uint8 button, int x, int y) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.windowID = window_;
+            event.motion.x = x;
+            event.motion.y = y;
+            event.motion.state = button != 0 ? SDL_BUTTON(button) : 0;
+        } else {
+            event.button.windowID = window_;
+            event.button.button = button;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.x = x;
+            event.button.y = y;
+        }
+        push(event);
+    };
+    const int width = 640;  // a full lean a quarter of it away: 160 points
+    struct Step {
+        Uint32 type;
+        Uint8 button;
+        int x;
+        double lean;  // after 30 frames
+        const char* what;
+    };
+    const Step inRace[] = {
+        {SDL_MOUSEMOTION, 0, 600, 0.0, "the pointer alone leans nothing"},
+        {SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 300, 0.0, "pressed: level where it went down"},
+        {SDL_MOUSEMOTION, SDL_BUTTON_RIGHT, 380, 0.25, "half the sweep right: half a lean"},
+        {SDL_MOUSEMOTION, SDL_BUTTON_RIGHT, 260, -0.125, "a quarter left of the start"},
+        {SDL_MOUSEMOTION, SDL_BUTTON_RIGHT, -200, -0.5, "past the sweep, out of the window"},
+        {SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, -200, 0.0, "let go: level"},
+        {SDL_MOUSEMOTION, 0, 500, 0.0, "no button: nothing"},
+    };
+    startQuickRace(*game_, 0, 0, false, 0);
+    frames(10);
+    ASSERT_NE(race(), nullptr);
+    ASSERT_EQ(race()->modoVista, TolvoScene::VISTA_JUEGO);
+    for (const Step& step : inRace) {
+        mouse(step.type, step.button, step.x, 200);
+        frames(30);
+        EXPECT_NEAR(lean, step.lean, 1e-3) << step.what;
+        ASSERT_EQ(race()->modoVista, TolvoScene::VISTA_JUEGO) << step.what;
+    }
+    ASSERT_EQ(width, static_cast<int>(engine_->scenes().getWinSize().width));
+
+    // Steering, a left click on the pause button pauses; the lean levels
+    // and a drag over the pause popup leans nothing.
+    mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 300, 200);
+    mouse(SDL_MOUSEMOTION, SDL_BUTTON_RIGHT, 460, 200);
+    frames(30);
+    EXPECT_NEAR(lean, 0.5, 1e-3);
+    const Rect& pausa = race()->rectPausa;
+    const Point button = engine_->scenes().convertToView(Point(pausa.getMidX(), pausa.getMidY()));
+    pushClick(static_cast<int>(button.x), static_cast<int>(button.y));
+    ASSERT_EQ(race()->modoVista, TolvoScene::VISTA_PAUSA);
+    frames(30);
+    EXPECT_NEAR(lean, 0.0, 1e-3);
+    mouse(SDL_MOUSEMOTION, SDL_BUTTON_RIGHT, 100, 200);
+    frames(30);
+    EXPECT_NEAR(lean, 0.0, 1e-3);
+    // Back in the race, the button still held from before steers no more.
+    pushKey(SDLK_p);
+    ASSERT_EQ(race()->modoVista, TolvoScene::VISTA_JUEGO);
+    mouse(SDL_MOUSEMOTION, SDL_BUTTON_RIGHT, 600, 200);
+    frames(30);
+    EXPECT_NEAR(lean, 0.0, 1e-3);
+    mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 600, 200);
+    engine_->setInputObserver(nullptr);
 }
 
 TEST_F(WindowEvents, ClosingQuitsWithTheStoreFlushed) {

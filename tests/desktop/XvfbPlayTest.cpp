@@ -243,13 +243,13 @@ TEST_F(XvfbPlay, MenuRacePauseAndRecordWithRealInputReplayTheSame) {
     for (int attempt = 0; attempt < 3 && finished == std::string::npos; ++attempt) {
         const std::size_t start = out().size();
         xdo("keydown Left");
-        std::this_thread::sleep_for(750ms);
-        xdo("keyup Left");
         std::this_thread::sleep_for(1000ms);
+        xdo("keyup Left");
+        std::this_thread::sleep_for(667ms);
         xdo("keydown Right");
         std::this_thread::sleep_for(1500ms);
         xdo("keyup Right");
-        std::this_thread::sleep_for(1000ms);
+        std::this_thread::sleep_for(1833ms);
         xdo("keydown Left");
         const std::size_t end = waitFor(" course=0 difficulty=0 mode=timed time=", start, 12000ms);
         xdo("keyup Left");

@@ -6,27 +6,8 @@
 
 #include "engine/EventLog.h"
 #include "platform/DataFolder.h"
-#include "platform/sdl/KeyboardTilt.h"
 
 namespace {
-
-TEST(KeyboardTilt, LeftLeansNegativeWithAShortRampAndReturnsToLevel) {
-    KeyboardTilt keys;
-    EXPECT_FALSE(keys.active());
-    keys.setLeft(true);
-    EXPECT_NEAR(keys.step(0.075), -0.25, 1e-9);
-    EXPECT_NEAR(keys.step(0.075), -0.5, 1e-9);
-    EXPECT_NEAR(keys.step(1.0), -0.5, 1e-9);  // never past full lean
-    keys.setRight(true);                       // both: level
-    EXPECT_NEAR(keys.step(0.075), -0.25, 1e-9);
-    keys.setLeft(false);  // Right alone: across level to the right
-    EXPECT_NEAR(keys.step(0.15), 0.25, 1e-9);
-    EXPECT_NEAR(keys.step(0.15), 0.5, 1e-9);
-    keys.setRight(false);
-    keys.step(1.0);
-    EXPECT_EQ(keys.reading(), 0.0);
-    EXPECT_FALSE(keys.active());
-}
 
 TEST(DataFolder, RequestedThenXdgThenHome) {
     struct Case {

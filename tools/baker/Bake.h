@@ -41,6 +41,7 @@ void addCourseJobs(Jobs& jobs);
 void addRaceJobs(Jobs& jobs);
 void addKeyboardJobs(Jobs& jobs);
 void addPanelJobs(Jobs& jobs);
+void addControlsJobs(Jobs& jobs);
 void addScreenJobs(Jobs& jobs);
 void addSoundJobs(Jobs& jobs);
 void addMusicJobs(Jobs& jobs);

@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     addRaceJobs(jobs);
     addKeyboardJobs(jobs);
     addPanelJobs(jobs);
+    addControlsJobs(jobs);
     addScreenJobs(jobs);
     if (!only.empty()) {
         jobs.erase(std::remove_if(jobs.begin(), jobs.end(),
