@@ -176,6 +176,11 @@ bool ScreenControls::target(ControlAction action, Point& where) const {
 
 void ScreenControls::onAction(ControlAction action) {
     auto* race = dynamic_cast<TolvoScene*>(engine_.scenes().getRunningLayer());
+    // The ghost has no button on the screen: the key switches it itself.
+    if (action == A::Ghost) {
+        if (race != nullptr) race->alternarFantasma();
+        return;
+    }
     if (race != nullptr && race->modoVista == TolvoScene::VISTA_RECORD &&
         action != A::Confirm && action != A::Pause) {
         recordAction(*race, action);

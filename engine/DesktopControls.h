@@ -28,6 +28,7 @@ enum class ControlAction {
     Extra,       // a gamepad's Y: zoom in a race, scores elsewhere
     Calibrate,   // take the motion controller's current orientation as level
     Fullscreen,  // toggle fullscreen
+    Ghost,       // show or hide the ghost of the best run (race)
 };
 
 // The launcher's side of the desktop controls. The engine calls it on the
