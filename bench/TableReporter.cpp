@@ -118,7 +118,11 @@ void TableReporter::Finalize() {
         timeRow(bare, bare, 0);
         timeRow(key, key, 0);
         ratioRow("  BM_RaceFrame / BM_BareWorldStep, " + args, key, bare, 2.0);
+        const std::string ghost = "BM_RaceFrameWithGhost/" + args;
+        timeRow(ghost, ghost, 0);
+        ratioRow("  BM_RaceFrameWithGhost / BM_RaceFrame, " + args, ghost, key, 1.05);
     }
+
     timeRow("BM_RawDraw", "BM_RawDraw (1280 x 720, software)", 0);
     timeRow("BM_DrawFrame", "BM_DrawFrame", 0);
     ratioRow("  BM_DrawFrame / BM_RawDraw", "BM_DrawFrame", "BM_RawDraw", 1.25);
@@ -144,6 +148,7 @@ void TableReporter::Finalize() {
         }
     }
     timeRow("BM_RecordInsert", "BM_RecordInsert", FRAME_60HZ);
+    timeRow("BM_RecordWithGhost", "BM_RecordWithGhost (five minutes)", FRAME_60HZ);
     timeRow("BM_StartUp", "BM_StartUp (launch to first frame shown)", 0);
     for (const ExtraRow& extra : extras_) {
         row(extra.figure, extra.value, extra.goal, "");
