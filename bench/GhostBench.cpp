@@ -52,15 +52,20 @@ void storeFirstPlace(int course, int ms, const Fantasma* run) {
     config.GrabarNuevoHS(run != nullptr ? "GHOST" : "PLAIN", ms, course, 0, 0);
 }
 
+// Course 1's table is this benchmark's alone.
+const int STORE_COURSE = 1;
+
 void BM_RecordWithGhost(benchmark::State& state) {
-    const Fantasma run = fiveMinuteRun(0);
-    int ms = 290000;
+    const Fantasma run = fiveMinuteRun(STORE_COURSE);
+    // Each new time beats the one before, across runs of the benchmark too.
+    static int ms = 290000;
     for (auto _ : state) {
-        storeFirstPlace(0, ms, &run);
+        storeFirstPlace(STORE_COURSE, ms, &run);
         ms = ms > 1000 ? ms - 1 : 290000;
     }
     Fantasma stored;
-    if (!BenchGame::config().LeerFantasma(0, 0, stored) || stored.puntos.size() != run.puntos.size())
+    if (!BenchGame::config().LeerFantasma(STORE_COURSE, 0, stored) ||
+        stored.puntos.size() != run.puntos.size())
         state.SkipWithError("the ghost was not stored");
     state.counters["ghost_bytes"] = static_cast<double>(run.codificar().size());
 }
@@ -80,8 +85,9 @@ void BM_RaceFrameWithGhost(benchmark::State& state) {
     Engine& engine = game.engine();
     const size_t plain = (BenchGame::startRace(course), drawnItems());
     const Fantasma run = fiveMinuteRun(course);
-    // Each run of the benchmark beats the first place the one before left.
-    static int ms = 200000;
+    // Each run of the benchmark beats the first place the one before left,
+    // and stays below the times BM_RecordInsert stores.
+    static int ms = 999;
     ms -= 2;
     storeFirstPlace(course, ms, &run);
     TolvoScene* race = BenchGame::startRace(course);
