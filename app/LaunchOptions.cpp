@@ -223,6 +223,7 @@ std::string launchHelp() {
            "  R                      race again (pause, game-over and congratulations popups)\n"
            "  N                      next course (congratulations popup)\n"
            "  Z                      zoom (race)\n"
+           "  G                      show or hide the ghost of the best run (race)\n"
            "  Up / W, Down / S       previous and next course (level selection) or page\n"
            "  Left, Right            previous and next coin (level selection) or page;\n"
            "                         difficulty (high scores)\n"

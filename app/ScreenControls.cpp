@@ -182,6 +182,11 @@ void ScreenControls::onAction(ControlAction action) {
         return;
     }
     auto* race = dynamic_cast<TolvoScene*>(engine_.scenes().getRunningLayer());
+    // The ghost has no button on the screen: the key switches it itself.
+    if (action == A::Ghost) {
+        if (race != nullptr) race->alternarFantasma();
+        return;
+    }
     if (race != nullptr && race->modoVista == TolvoScene::VISTA_RECORD &&
         action != A::Confirm && action != A::Pause) {
         recordAction(*race, action);

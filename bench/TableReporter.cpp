@@ -156,6 +156,9 @@ void TableReporter::Finalize() {
         timeRow(key, key + " (drawn)", 0);
         ratioRow("  BM_RaceFrame / (bare + raw), " + args, key,
                  {bare, "BM_RawDraw"}, 2.0);
+        const std::string ghost = "BM_RaceFrameWithGhost/" + args;
+        timeRow(ghost, ghost + " (drawn)", 0);
+        ratioRow("  BM_RaceFrameWithGhost / BM_RaceFrame, " + args, ghost, {key}, 1.05);
     }
     timeRow("BM_RawDraw", "BM_RawDraw (images at screen size)", 0);
     timeRow("BM_DrawFrame", "BM_DrawFrame (a race frame drawn)", 0);
@@ -189,6 +192,7 @@ void TableReporter::Finalize() {
         }
     }
     timeRow("BM_RecordInsert", "BM_RecordInsert", FRAME_60HZ);
+    timeRow("BM_RecordWithGhost", "BM_RecordWithGhost (five minutes)", FRAME_60HZ);
     timeRow("BM_StartUp", "BM_StartUp (launch to first frame shown)", 0);
     for (const ExtraRow& extra : extras_) {
         row(extra.figure, extra.value, extra.goal, "");

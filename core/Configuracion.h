@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Crono.h"
+#include "core/Fantasma.h"
 #include "engine/Rect.h"
+
+#include <string>
 
 class AndUtil;
 class SettingsStore;
@@ -65,6 +68,15 @@ public:
     int ComprobarRecord(int escenario, int dificultad, int tiempo);
     void GrabarNuevoHS(const char* nombre, int tiempo, int escenario, int dificultad, int posicion);
 
+    // The ghost of a table: the run of the record at its position 0, when
+    // the store holds one the game can trust. A row that is damaged, of
+    // another format, too long or not starting at the course's start is
+    // noted to the store (which reports it) and left as it is.
+    bool LeerFantasma(int escenario, int dificultad, Fantasma& fantasma);
+    // The path of the timed run that just finished; GrabarNuevoHS stores it
+    // with a position-0 record of that course, difficulty and time.
+    void guardarRecorrido(int escenario, int dificultad, Fantasma recorrido);
+
     float escala = 0.0f;
     float escalaZoom = 0.0f;
     float escalaCurso = 0.0f;
@@ -94,8 +106,21 @@ public:
     int pantallaAnterior = 0;
     char teclado[100];
     AndUtil* puenteHost = nullptr;
+    // Whether races show the ghost; a choice for the session.
+    bool fantasmaVisible = true;
 
 private:
+    void grabarFantasma(int escenario, int dificultad, int posicion, int tiempo);
+    // Our ghost waiting to be written goes only with a record still at
+    // position 0 once the tables are merged with the file.
+    void descartarFantasmasDesplazados(SettingsStore& almacen);
+    Fantasma recorrido;
+    int escenarioRecorrido = -1;
+    int dificultadRecorrido = -1;
+    bool fantasmaPorGrabar[NUM_ESCENARIOS][NUM_DIFICULTADES] = {};
+    int tiempoFantasma[NUM_ESCENARIOS][NUM_DIFICULTADES] = {};
+    std::string nombreFantasma[NUM_ESCENARIOS][NUM_DIFICULTADES];
+
     // Tables loaded from a damaged or hand-edited store are put in order in
     // memory; the first insertion into such a table writes it whole so that
     // the store holds what the screens show.

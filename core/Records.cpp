@@ -223,6 +223,8 @@ void Configuracion::GrabarNuevoHS(const char* nombre, int tiempo, int escenario,
         for (int p = 0; p < NUM_POSICIONES; ++p) EscribirUnHS(escenario, dificultad, p, tabla[p]);
         tablaReordenada[escenario][dificultad] = false;
     }
+    // In the same write: a kill never leaves a record with another run's ghost.
+    grabarFantasma(escenario, dificultad, posicion, tiempo);
 
     if (almacen) almacen->commitBatch();
 }
@@ -233,6 +235,7 @@ bool Configuracion::fusionarConAlmacen() {
     for (int e = 0; e < NUM_ESCENARIOS; ++e)
         for (int d = 0; d < NUM_DIFICULTADES; ++d)
             if (tablaCambiada[e][d] && !fusionarTabla(*almacen, e, d)) return false;
+    descartarFantasmasDesplazados(*almacen);
     return true;
 }
 

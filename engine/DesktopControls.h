@@ -29,6 +29,7 @@ enum class ControlAction {
     Calibrate,   // take the motion controller's current orientation as level
     Fullscreen,  // toggle fullscreen
     Help,        // show or hide the controls card, in any screen
+    Ghost,       // show or hide the ghost of the best run (race)
 };
 
 // The launcher's side of the desktop controls. The engine calls it on the

@@ -49,6 +49,27 @@ public:
         return true;
     }
 
+    // Recorded runs, kept beside the values in a table of their own: one row
+    // a key, each with the format number of its bytes. A run set here goes
+    // to the file with the values, in the same write transaction.
+    struct Run {
+        int format = 0;  // -1 when the row's format is not a whole number
+        std::string bytes;
+    };
+    enum class RunRead { Found, None, Unreadable };
+    // The run the file holds now (or the one set and not written yet).
+    virtual RunRead getRun(const std::string& key, Run& run) {
+        (void)key;
+        (void)run;
+        return RunRead::None;
+    }
+    virtual void setRun(const std::string& key, const Run& run) {
+        (void)key;
+        (void)run;
+    }
+    // Forgets a run set since the last write; the write hook may call it.
+    virtual void dropRun(const std::string& key) { (void)key; }
+
 protected:
     static void registerInstance(SettingsStore* store);
     static void unregisterInstance(SettingsStore* store);

@@ -360,7 +360,7 @@ bool SqliteSettingsStore::commitBatch() {
 }
 
 bool SqliteSettingsStore::writePending() {
-    if (pending_.empty()) return true;
+    if (pending_.empty() && pendingRuns_.empty()) return true;
     if (db_ == nullptr) return false;  // memory only: said so when opening
 
     bool ok = execute(db_, "BEGIN IMMEDIATE") == SQLITE_OK;
@@ -385,6 +385,7 @@ bool SqliteSettingsStore::writePending() {
             ok = sqlite3_step(insert.stmt) == SQLITE_DONE;
         }
     }
+    if (ok) ok = writeRuns();
     if (ok) ok = execute(db_, "COMMIT") == SQLITE_OK;
     if (!ok) {
         const std::string problem = oneLine(sqlite3_errmsg(db_));
@@ -399,8 +400,67 @@ bool SqliteSettingsStore::writePending() {
         return false;
     }
     pending_.clear();
+    pendingRuns_.clear();
     tableReady_ = marked_ = true;
     return true;
+}
+
+bool SqliteSettingsStore::writeRuns() {
+    if (pendingRuns_.empty()) return true;
+    if (execute(db_, "CREATE TABLE IF NOT EXISTS runs (key TEXT PRIMARY KEY NOT NULL, "
+                     "format INTEGER NOT NULL, run BLOB NOT NULL)") != SQLITE_OK)
+        return false;
+    Statement insert(db_, "INSERT OR REPLACE INTO runs (key, format, run) VALUES (?1, ?2, ?3)");
+    bool ok = insert.status == SQLITE_OK;
+    for (auto it = pendingRuns_.begin(); ok && it != pendingRuns_.end(); ++it) {
+        sqlite3_reset(insert.stmt);
+        sqlite3_bind_text(insert.stmt, 1, it->first.data(), static_cast<int>(it->first.size()),
+                          SQLITE_TRANSIENT);
+        sqlite3_bind_int(insert.stmt, 2, it->second.format);
+        sqlite3_bind_blob(insert.stmt, 3, it->second.bytes.data(),
+                          static_cast<int>(it->second.bytes.size()), SQLITE_TRANSIENT);
+        ok = sqlite3_step(insert.stmt) == SQLITE_DONE;
+    }
+    return ok;
+}
+
+SettingsStore::RunRead SqliteSettingsStore::getRun(const std::string& key, Run& run) {
+    auto pending = pendingRuns_.find(key);
+    if (pending != pendingRuns_.end()) {
+        run = pending->second;
+        return RunRead::Found;
+    }
+    if (db_ == nullptr) return RunRead::None;
+    // A store from before runs were kept has no table for them: no run.
+    {
+        Statement table(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'runs'");
+        if (table.status != SQLITE_OK) return RunRead::Unreadable;
+        const int status = sqlite3_step(table.stmt);
+        if (status == SQLITE_DONE) return RunRead::None;
+        if (status != SQLITE_ROW) return RunRead::Unreadable;
+    }
+    Statement select(db_, "SELECT format, run FROM runs WHERE key = ?1");
+    if (select.status != SQLITE_OK) return RunRead::Unreadable;
+    sqlite3_bind_text(select.stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    const int status = sqlite3_step(select.stmt);
+    if (status == SQLITE_DONE) return RunRead::None;
+    if (status != SQLITE_ROW) return RunRead::Unreadable;
+    const long long format = sqlite3_column_type(select.stmt, 0) == SQLITE_INTEGER
+                                 ? sqlite3_column_int64(select.stmt, 0)
+                                 : -1;
+    run.format = format >= 0 && format <= INT_MAX ? static_cast<int>(format) : -1;
+    const void* bytes = sqlite3_column_blob(select.stmt, 1);
+    const int size = sqlite3_column_bytes(select.stmt, 1);
+    run.bytes.assign(bytes ? static_cast<const char*>(bytes) : "", bytes ? static_cast<size_t>(size) : 0);
+    return RunRead::Found;
+}
+
+void SqliteSettingsStore::setRun(const std::string& key, const Run& run) {
+    pendingRuns_[key] = run;
+}
+
+void SqliteSettingsStore::dropRun(const std::string& key) {
+    pendingRuns_.erase(key);
 }
 
 void SqliteSettingsStore::closeDb() {

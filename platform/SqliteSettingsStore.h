@@ -11,7 +11,8 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-// The persisted key/value store on SQLite: one table in <dataDir>/tolvo.db.
+// The persisted key/value store on SQLite: one table in <dataDir>/tolvo.db,
+// and the recorded runs in a second one (made at the first run written).
 //
 // Every value lives in memory as well; gets are answered from memory and
 // sets are written to the file when flush() (or commitBatch()) runs, in one
@@ -52,6 +53,9 @@ public:
     void reportIgnored() override;
     void setWriteHook(WriteHook hook) override { hook_ = std::move(hook); }
     bool refresh(const std::string& key) override;
+    RunRead getRun(const std::string& key, Run& run) override;
+    void setRun(const std::string& key, const Run& run) override;
+    void dropRun(const std::string& key) override;
 
     // False only when the data folder could not be created.
     bool usable() const { return usable_; }
@@ -81,6 +85,7 @@ private:
     long long pragmaInteger(const char* sql);
     bool loadAll(std::string& problem);
     bool writePending();
+    bool writeRuns();
     void closeDb();
     void note(const std::string& key, const std::string& reason);
 
@@ -95,6 +100,7 @@ private:
     int batchDepth_ = 0;
     std::map<std::string, Value> values_;
     std::map<std::string, Value> pending_;
+    std::map<std::string, Run> pendingRuns_;
     std::vector<std::string> ignored_;
     std::set<std::string> noted_;
     WriteHook hook_;

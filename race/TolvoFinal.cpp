@@ -2,6 +2,7 @@
 // their buttons (restart, continue, next course, back, accept the name).
 
 #include <cstdio>
+#include <utility>
 
 #include <box2d/box2d.h>
 
@@ -93,6 +94,13 @@ void TolvoScene::llegadaMeta() {
     tiempoFinal = crono.milisegundos;
     configuracion->posicionRecord = configuracion->ComprobarRecord(
         configuracion->escenario, configuracion->dificultad, static_cast<int>(tiempoFinal));
+
+    if (configuracion->posicionRecord == 0) {
+        recorrido.tiempo = static_cast<int>(tiempoFinal);
+        configuracion->guardarRecorrido(configuracion->escenario, configuracion->dificultad,
+                                        std::move(recorrido));
+        recorrido = Fantasma();
+    }
 
     configuracion->reproducirSonido(Configuracion::SONIDO_META);
     if (configuracion->posicionRecord != -1) {

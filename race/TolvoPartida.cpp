@@ -42,4 +42,5 @@ void TolvoScene::inicializarPartida() {
     relojActual = relojInicio;
     relojAnterior = relojActual;
     pausaExtra = 0.0;
+    prepararFantasma();
 }

@@ -36,6 +36,7 @@ TolvoScene::TolvoScene(Configuracion* config) : configuracion(config) {
     velocidadAnterior = 0.0f;
     inicializarRecursosGraficos();
     inicializarFisicas();
+    prepararFantasma();
 
     enviarEvento(categoriaJuego(), "Totales");
     configuracion->reproducirSonido(Configuracion::SONIDO_START);
@@ -73,6 +74,7 @@ void TolvoScene::update(float dt) {
     yMoneda = posicion.y * PIXELES_POR_METRO;
     spriteMoneda->setPosition(xMoneda, yMoneda);
     spriteMoneda->setRotation(-cuerpoMoneda->GetAngle() * GRADOS_POR_RADIAN);
+    anotarPaso();
 
     relojAnterior = relojActual;
     relojActual = leerReloj();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/Fantasma.h"
 #include "engine/Layer.h"
 #include "engine/Rect.h"
 
@@ -34,6 +35,7 @@ class TextLabel;
 //   TolvoHUD.cpp             race graphics, HUD and race buttons
 //   TolvoFinal.cpp           race end and popup flow
 //   TolvoPartida.cpp         race start and restart
+//   TolvoFantasma.cpp        the run's path and the ghost of the best run
 class TolvoScene : public Layer {
 public:
     enum Modos_vista {
@@ -85,6 +87,13 @@ public:
     void controlBotonesRecord(Point p);
     // Race start and restart.
     void inicializarPartida();
+    // The ghost: loads the best run of the table at a race start, follows it
+    // update by update, and notes the path of the run being raced.
+    void prepararFantasma();
+    void moverFantasma();
+    void anotarPaso();
+    // Shows or hides the ghost for the rest of the session.
+    void alternarFantasma();
 
     Configuracion* configuracion = nullptr;
     float gravedad = 0.0f;
@@ -116,6 +125,12 @@ public:
     Sprite* spriteEscenario = nullptr;
     Sprite* spritePausa = nullptr;
     Sprite* spriteMoneda = nullptr;
+    // The best run's coin: null when the race has no ghost.
+    Sprite* spriteFantasma = nullptr;
+    Fantasma fantasma;
+    // The run being raced, and its updates since the start.
+    Fantasma recorrido;
+    int pasoCarrera = 0;
     Sprite* spriteZoomOn = nullptr;
     Sprite* spriteZoomOff = nullptr;
     Sprite* spriteBotonIzquierdo = nullptr;

@@ -29,6 +29,7 @@ const std::vector<KeyBinding>& keyBindings() {
         acting(SDLK_BACKSPACE, "Backspace", A::Back),
         acting(SDLK_p, "P", A::Pause),
         acting(SDLK_z, "Z", A::Zoom),
+        acting(SDLK_g, "G", A::Ghost),
         acting(SDLK_q, "Q", A::PushLeft),
         acting(SDLK_COMMA, ",", A::PushLeft),
         acting(SDLK_e, "E", A::PushRight),

@@ -36,6 +36,7 @@ TEST(KeyMap, KeysActAndLeanAsListed) {
         {SDLK_BACKSPACE, true, A::Back, TiltKey::None},
         {SDLK_p, true, A::Pause, TiltKey::None},
         {SDLK_z, true, A::Zoom, TiltKey::None},
+        {SDLK_g, true, A::Ghost, TiltKey::None},
         {SDLK_q, true, A::PushLeft, TiltKey::None},
         {SDLK_e, true, A::PushRight, TiltKey::None},
         {SDLK_r, true, A::Restart, TiltKey::None},

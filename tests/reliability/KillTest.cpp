@@ -8,7 +8,8 @@
 // test, through a pipe, which course, difficulty, time and name it is about
 // to store; once it has said so for the next record, the one before is on
 // disk. So after the kill each table must be the one all announced records
-// give, or the one all but the last give.
+// give, or the one all but the last give; and each first place comes with
+// the ghost of its own run.
 //
 // TOLVO_KILLS rounds (default 50) on TOLVO_KILL_SHARD's seed; CTest runs
 // four shards, two hundred kills in all.
@@ -31,6 +32,7 @@
 #include <vector>
 
 #include "core/Configuracion.h"
+#include "core/Fantasma.h"
 #include "engine/Clock.h"
 #include "engine/TextLabel.h"
 #include "platform/SqliteSettingsStore.h"
@@ -149,6 +151,27 @@ std::vector<Stored> parseAnnouncements(const std::string& text) {
     return stored;  // a line cut short by the kill announced nothing
 }
 
+// Every first place was set by a run that stored its ghost in the same
+// write: a table's ghost is the one of its first place, whatever the kill
+// interrupted.
+std::vector<std::string> ghostsNotOfTheirRecords(Configuracion& config, const Tables& tables) {
+    std::vector<std::string> faults;
+    for (int e = 0; e < kCourses; ++e)
+        for (int d = 0; d < kLevels; ++d) {
+            const Entry& first = tables[e][d][0];
+            if (first.ms == 0) continue;
+            Fantasma ghost;
+            const bool found = config.LeerFantasma(e, d, ghost);
+            if (!found || ghost.tiempo != first.ms || ghost.nombre != first.name)
+                faults.push_back("table " + std::to_string(e) + "/" + std::to_string(d) +
+                                 " holds " + first.name + ":" + std::to_string(first.ms) +
+                                 (found ? " with the ghost of " + ghost.nombre + ":" +
+                                              std::to_string(ghost.tiempo)
+                                        : std::string(" without its ghost")));
+        }
+    return faults;
+}
+
 long environmentNumber(const char* name, long fallback) {
     const char* text = std::getenv(name);
     return text != nullptr && *text != '\0' ? std::strtol(text, nullptr, 10) : fallback;
@@ -208,15 +231,19 @@ TEST(KillTest, KilledWhileStoringRecordsTheGameStartsWithWholeTables) {
         ::testing::internal::CaptureStderr();
         Tables found;
         bool persistent = false;
+        std::vector<std::string> ghostFaults;
         {
             HarnessOptions options;
             options.dataDir = folder;
             GameHarness game(options);
             persistent = dynamic_cast<SqliteSettingsStore&>(game.store()).persistent();
             found = readTables(*game.config());
+            ghostFaults = ghostsNotOfTheirRecords(*game.config(), found);
         }
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
         ASSERT_TRUE(persistent) << "the store did not open its file";
+        for (const std::string& fault : ghostFaults) ADD_FAILURE() << fault;
+        if (!ghostFaults.empty()) break;
         if (found == all) {
             known = all;
         } else if (found == allButLast) {
