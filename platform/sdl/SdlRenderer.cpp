@@ -41,6 +41,32 @@ bool displayRunsAt60(SDL_Window* window) {
     return mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
 }
 
+// Whether an accelerated renderer SDL picked by itself is GL that the
+// processor draws (Mesa's llvmpipe or softpipe, a machine without a GPU).
+// A renderer asked for by name (SDL_RENDER_DRIVER) is kept whatever it is.
+bool drawsOnTheCpu(SDL_Renderer* renderer) {
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    SDL_RendererInfo info;
+    if ((asked != nullptr && asked[0] != '\0') || SDL_GetRendererInfo(renderer, &info) != 0 ||
+        std::strncmp(info.name, "opengl", 6) != 0) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    const std::string gl(reinterpret_cast<const char*>(name));
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+        if (gl.find(software) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // An image without any alpha (no alpha channel, palette or colour key):
 // blending it under an opaque tint gives the same pixels as copying it, and
 // the software renderer copies a scaled image several times faster.
@@ -147,6 +173,12 @@ void SdlRenderer::openWindow(const SdlRendererOptions& options) {
         rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
     }
     renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
+    if (renderer_ != nullptr && drawsOnTheCpu(renderer_)) {
+        // GL drawn by the processor costs several times SDL's own software
+        // renderer for the same picture: take that one instead.
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+    }
     if (renderer_ == nullptr) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
