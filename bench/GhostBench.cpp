@@ -80,7 +80,9 @@ size_t drawnItems() {
     return items.size();
 }
 
-void BM_RaceFrameWithGhost(benchmark::State& state) {
+// The race's frames beside a ghost: updated only (as BM_RaceUpdate), or
+// updated and drawn (as BM_RaceFrame).
+void raceWithGhost(benchmark::State& state, bool draw) {
     const int course = static_cast<int>(state.range(0));
     const RaceRecording& recording = RaceRecording::of(course);
     GameHarness& game = BenchGame::game();
@@ -110,9 +112,11 @@ void BM_RaceFrameWithGhost(benchmark::State& state) {
         }
         deliverInput(*race, recording.frames[i++].command);
         engine.stepFrame();
-        renderer.beginFrame();
-        game.scenes().draw(renderer);
-        renderer.endFrame();
+        if (draw) {
+            renderer.beginFrame();
+            game.scenes().draw(renderer);
+            renderer.endFrame();
+        }
     }
     game.clearLog();
     // Later races of the process race without it.
@@ -120,6 +124,10 @@ void BM_RaceFrameWithGhost(benchmark::State& state) {
     state.counters["race_frames"] = static_cast<double>(recording.frames.size());
     state.counters["extra_quads"] = static_cast<double>(withGhost) - static_cast<double>(plain);
 }
+
+void BM_RaceUpdateWithGhost(benchmark::State& state) { raceWithGhost(state, false); }
+
+void BM_RaceFrameWithGhost(benchmark::State& state) { raceWithGhost(state, true); }
 
 void courses(benchmark::internal::Benchmark* b) {
     b->Arg(0);
@@ -130,4 +138,5 @@ void courses(benchmark::internal::Benchmark* b) {
 }  // namespace
 
 BENCHMARK(BM_RecordWithGhost)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RaceUpdateWithGhost)->Apply(courses)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RaceFrameWithGhost)->Apply(courses)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -41,13 +42,29 @@ bool displayRunsAt60(SDL_Window* window) {
     return mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
 }
 
-// Whether an accelerated renderer SDL picked by itself is GL that the
-// processor draws (Mesa's llvmpipe or softpipe, a machine without a GPU).
-// A renderer asked for by name (SDL_RENDER_DRIVER) is kept whatever it is.
-bool drawsOnTheCpu(SDL_Renderer* renderer) {
+// Whether the player named a renderer (SDL_RENDER_DRIVER): it is kept
+// whatever it is.
+bool pickedByName() {
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return asked != nullptr && asked[0] != '\0';
+}
+
+// Whether the machine has a graphics device that GL could draw with (a DRM
+// device, or NVIDIA's own).
+bool hasGpuDevice() {
+    for (const char* device : {"/dev/dri", "/dev/nvidia0", "/dev/nvidiactl"}) {
+        if (access(device, F_OK) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether an accelerated renderer SDL picked by itself is GL that the
+// processor draws (Mesa's llvmpipe or softpipe).
+bool drawsOnTheCpu(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
-    if ((asked != nullptr && asked[0] != '\0') || SDL_GetRendererInfo(renderer, &info) != 0 ||
+    if (pickedByName() || SDL_GetRendererInfo(renderer, &info) != 0 ||
         std::strncmp(info.name, "opengl", 6) != 0) {
         return false;
     }
@@ -171,6 +188,11 @@ void SdlRenderer::openWindow(const SdlRendererOptions& options) {
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
     if (displayRunsAt60(window_)) {
         rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+    }
+    if (!pickedByName() && !hasGpuDevice()) {
+        // No GPU device at all: GL would be drawn by the processor, and
+        // making its context alone costs a tenth of a second.
+        rendererFlags = SDL_RENDERER_SOFTWARE;
     }
     renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
     if (renderer_ != nullptr && drawsOnTheCpu(renderer_)) {
