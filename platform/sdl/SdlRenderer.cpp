@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "engine/Fatal.h"
+#include "platform/sdl/Backdrop.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/RegularFile.h"
 #include "platform/sdl/QuietStderr.h"
@@ -84,6 +85,25 @@ bool drawsOnTheCpu(SDL_Renderer* renderer) {
     return false;
 }
 
+// What makes one draw the same as another: the texture's pixels, the box
+// and the tint.
+std::uint64_t drawKey(std::uint64_t serial, const SDL_FRect& dst, Color tint, SDL_BlendMode blend) {
+    std::uint64_t hash = 1469598103934665603ull;
+    auto mix = [&hash](std::uint64_t value) {
+        hash ^= value;
+        hash *= 1099511628211ull;
+    };
+    mix(serial);
+    for (float v : {dst.x, dst.y, dst.w, dst.h}) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        mix(bits);
+    }
+    mix(static_cast<std::uint64_t>(tint.r) | tint.g << 8 | tint.b << 16 |
+        static_cast<std::uint64_t>(tint.a) << 24 | static_cast<std::uint64_t>(blend) << 32);
+    return hash;
+}
+
 // An image without any alpha (no alpha channel, palette or colour key):
 // blending it under an opaque tint gives the same pixels as copying it, and
 // the software renderer copies a scaled image several times faster.
@@ -102,7 +122,8 @@ bool whole(float value) { return value == std::floor(value); }
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(const SdlRendererOptions& options) : alive_(std::make_shared<int>(0)) {
+SdlRenderer::SdlRenderer(const SdlRendererOptions& options)
+    : alive_(std::make_shared<int>(0)), backdrop_(std::make_unique<Backdrop>()) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (options.headless) {
         openOffscreen(options);
@@ -126,6 +147,7 @@ SdlRenderer::~SdlRenderer() {
         SDL_DelEventWatch(&SdlRenderer::watchEvents, this);
     }
     dropScaledCopies(std::numeric_limits<std::int64_t>::max());
+    backdrop_.reset();  // its picture goes before the renderer
     for (auto& entry : fonts_) {
         TTF_CloseFont(entry.second);
     }
@@ -344,14 +366,20 @@ void SdlRenderer::drawTexture(const Texture& texture, const Affine& world, Size 
             ++prescaledDraws_;
         }
     }
-    SDL_SetTextureBlendMode(sdl, blend);
-    SDL_SetTextureColorMod(sdl, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(sdl, tint.a);
-    if (angle == 0.0f) {
-        SDL_RenderCopyF(renderer_, sdl, nullptr, &dst);  // the faster path
-    } else {
-        SDL_RenderCopyExF(renderer_, sdl, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+    SdlDraw draw;
+    draw.texture = sdl;
+    draw.dst = dst;
+    draw.tint = tint;
+    draw.blend = blend;
+    draw.angle = angle;
+    draw.key = drawKey(ours.serial(), dst, tint, blend);
+    if (!backdrop_->take(draw, angle == 0.0f && isLarge(dst))) {
+        draw.drawOn(renderer_);
     }
+}
+
+bool SdlRenderer::isLarge(const SDL_FRect& dst) const {
+    return static_cast<double>(dst.w) * dst.h * LARGE_DRAW_SHARE >= outputPixels_;
 }
 
 // The software renderer places a copy on the whole pixels its box starts
@@ -453,6 +481,8 @@ void SdlRenderer::dropScaledCopies(std::int64_t unusedSince) {
 
 void SdlRenderer::setPrescaling(bool on) { prescaling_ = on; }
 
+int SdlRenderer::backdropDraws() const { return backdrop_->composedDraws(); }
+
 int SdlRenderer::prescaledKept() const {
     int kept = 0;
     for (const auto& entry : scaled_) {
@@ -478,6 +508,7 @@ void SdlRenderer::fillRect(const Affine& world, Size size, Color color) {
     if (color.a == 0) {
         return;
     }
+    backdrop_->flush();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     const Point corners[4] = {world.apply(Point(0, 0)), world.apply(Point(size.width, 0)),
                               world.apply(Point(size.width, size.height)),
@@ -507,6 +538,7 @@ void SdlRenderer::beginFrame() {
     prescaledDraws_ = 0;
     if (scaledCopiesLost_.exchange(false)) {
         dropScaledCopies(std::numeric_limits<std::int64_t>::max());
+        backdrop_->drop();
     }
     int pixelsWide = width_;
     int pixelsHigh = height_;
@@ -514,9 +546,20 @@ void SdlRenderer::beginFrame() {
     outputPixels_ = static_cast<long>(pixelsWide) * pixelsHigh;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    // The backdrop is composed only where copying it gives the very pixels
+    // drawing it would: the software renderer, an unscaled output.
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    const Uint32 format = offscreen_ != nullptr ? offscreen_->format->format
+                                                : SDL_GetWindowPixelFormat(window_);
+    backdrop_->beginFrame(renderer_, format, pixelsWide, pixelsHigh,
+                         prescaling_ && softwareRenderer_ && scaleX == 1.0f && scaleY == 1.0f &&
+                             pixelsWide == width_ && pixelsHigh == height_);
 }
 
 void SdlRenderer::endFrame() {
+    backdrop_->flush();
     if (captureNext_) {
         captureNext_ = false;
         if (captured_ != nullptr) {

@@ -17,6 +17,7 @@ struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 union SDL_Event;
+class Backdrop;
 class SdlTexture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -88,6 +89,8 @@ public:
     void setPrescaling(bool on);
     // Draws of the frame under way (or the last one) that copied a
     // pre-scaled image; pre-scaled copies made so far, and those kept now.
+    // Draws of the last frame taken from the composed backdrop.
+    int backdropDraws() const;
     int prescaledDraws() const { return prescaledDraws_; }
     int prescaledMade() const { return prescaledMade_; }
     int prescaledKept() const;
@@ -100,6 +103,8 @@ private:
     // The pre-scaled copy of source for a draw at dst, made when this is the
     // second frame running to ask; null when the draw is to be scaled.
     SDL_Texture* scaledCopy(const SdlTexture& source, const SDL_FRect& dst);
+    // A draw large enough to be pre-scaled or part of the backdrop.
+    bool isLarge(const SDL_FRect& dst) const;
     SDL_Texture* makeScaledCopy(const SdlTexture& source, int width, int height);
     void dropScaledCopies(std::int64_t unusedSince);
     static int watchEvents(void* self, SDL_Event* event);
@@ -133,4 +138,5 @@ private:
     long outputPixels_ = 0;
     int prescaledDraws_ = 0;
     int prescaledMade_ = 0;
+    std::unique_ptr<Backdrop> backdrop_;
 };

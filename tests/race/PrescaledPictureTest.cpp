@@ -98,6 +98,8 @@ TEST_F(PrescaledPictureTest, EveryScreenAndCourseLooksTheSame) {
             game().tilt(0.3);
             game().advance(90);
             EXPECT_GT(expectSamePicture("course " + std::to_string(course) + " " + size), 0);
+            // The background and the course picture came as one composed copy.
+            EXPECT_EQ(renderer().backdropDraws(), 2) << "course " << course << " " << size;
         }
         // A paused race: the popup's veil over the copied images.
         game().tap(centre(race()->rectPausa));
