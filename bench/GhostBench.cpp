@@ -13,6 +13,7 @@
 
 #include "bench/BenchGame.h"
 #include "bench/DrawList.h"
+#include "bench/RaceFrames.h"
 #include "bench/RaceRecording.h"
 #include "core/Configuracion.h"
 #include "engine/Renderer.h"
@@ -84,10 +85,7 @@ size_t drawnItems() {
 // updated and drawn (as BM_RaceFrame).
 void raceWithGhost(benchmark::State& state, bool draw) {
     const int course = static_cast<int>(state.range(0));
-    const RaceRecording& recording = RaceRecording::of(course);
     GameHarness& game = BenchGame::game();
-    Engine& engine = game.engine();
-    Renderer& renderer = BenchGame::renderer();
     const size_t plain = (BenchGame::startRace(course), drawnItems());
     const Fantasma run = fiveMinuteRun(course);
     // Each run of the benchmark beats the first place the one before left,
@@ -95,33 +93,15 @@ void raceWithGhost(benchmark::State& state, bool draw) {
     static int ms = 999;
     ms -= 2;
     storeFirstPlace(course, ms, &run);
-    TolvoScene* race = BenchGame::startRace(course);
-    if (race->spriteFantasma == nullptr) {
+    if (BenchGame::startRace(course)->spriteFantasma == nullptr) {
         state.SkipWithError("the race has no ghost");
         return;
     }
     const size_t withGhost = drawnItems();
-    std::size_t i = 0;
-    for (auto _ : state) {
-        if (i == recording.frames.size()) {
-            state.PauseTiming();
-            game.clearLog();
-            race = BenchGame::startRace(course);
-            i = 0;
-            state.ResumeTiming();
-        }
-        deliverInput(*race, recording.frames[i++].command);
-        engine.stepFrame();
-        if (draw) {
-            renderer.beginFrame();
-            game.scenes().draw(renderer);
-            renderer.endFrame();
-        }
-    }
+    raceFrames(state, draw);
     game.clearLog();
     // Later races of the process race without it.
     storeFirstPlace(course, ms - 1, nullptr);
-    state.counters["race_frames"] = static_cast<double>(recording.frames.size());
     state.counters["extra_quads"] = static_cast<double>(withGhost) - static_cast<double>(plain);
 }
 

@@ -6,12 +6,12 @@
 // included.
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <string>
 
 #include "bench/BareWorld.h"
 #include "bench/BenchGame.h"
+#include "bench/RaceFrames.h"
 #include "bench/RaceRecording.h"
 #include "engine/Engine.h"
 #include "engine/Renderer.h"
@@ -30,12 +30,6 @@ void courses(benchmark::internal::Benchmark* b) {
     b->Arg(0);
     b->Arg(BenchGame::courseWithMostFixtures());
     b->ArgName("course");
-}
-
-long peakResidentKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 // Box2D only: gravity as the tilt turned it, the pushes' torque, one step.
@@ -71,44 +65,6 @@ void BM_BareWorldStep(benchmark::State& state) {
         bare.world->Step(FRAME_SECONDS, 8, 3);
     }
     state.counters["race_frames"] = static_cast<double>(recording.frames.size());
-}
-
-// A running timed race's frames: the tilt reading and pushes delivered,
-// then one engine frame (world step, coin image, clock text, rules, sounds,
-// camera, extras, and the engine's own work), and with draw the frame drawn
-// into the 1280 x 720 target as a window shows it.
-void raceFrames(benchmark::State& state, bool draw) {
-    const int course = static_cast<int>(state.range(0));
-    const RaceRecording& recording = RaceRecording::of(course);
-    GameHarness& game = BenchGame::game();
-    Engine& engine = game.engine();
-    Renderer& renderer = BenchGame::renderer();
-    TolvoScene* race = BenchGame::startRace(course);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        if (i == recording.frames.size()) {
-            state.PauseTiming();
-            if (race->modoVista != TolvoScene::VISTA_JUEGO ||
-                !sameSpot(race->cuerpoMoneda->GetPosition(), recording.frames.back().coinAfter)) {
-                state.SkipWithError("the race did not follow the recorded race");
-                break;
-            }
-            game.clearLog();
-            race = BenchGame::startRace(course);
-            i = 0;
-            state.ResumeTiming();
-        }
-        deliverInput(*race, recording.frames[i++].command);
-        engine.stepFrame();
-        if (draw) {
-            renderer.beginFrame();
-            game.scenes().draw(renderer);
-            renderer.endFrame();
-        }
-    }
-    game.clearLog();
-    state.counters["race_frames"] = static_cast<double>(recording.frames.size());
-    state.counters["peak_rss_kB"] = static_cast<double>(peakResidentKilobytes());
 }
 
 void BM_RaceUpdate(benchmark::State& state) { raceFrames(state, false); }
