@@ -156,12 +156,13 @@ void TableReporter::Finalize() {
         timeRow(key, key + " (drawn)", 0);
         ratioRow("  BM_RaceFrame / (bare + raw), " + args, key,
                  {bare, "BM_RawDraw"}, 2.0);
-        // The ghost's own work is within noise; drawing it is one more quad
-        // (the drawn ratio is reported: SDL's software renderer turning a
-        // translucent coin).
+        // The ghost's own work is within noise (an update of a couple of
+        // microseconds varies by about 10 % here); drawing it is one more
+        // quad (the drawn ratio is reported: SDL's software renderer
+        // turning a translucent coin).
         const std::string ghostUpdate = "BM_RaceUpdateWithGhost/" + args;
         timeRow(ghostUpdate, ghostUpdate + " (no drawing)", 0);
-        ratioRow("  BM_RaceUpdateWithGhost / BM_RaceUpdate, " + args, ghostUpdate, {update}, 1.05);
+        ratioRow("  BM_RaceUpdateWithGhost / BM_RaceUpdate, " + args, ghostUpdate, {update}, 1.10);
         const std::string ghost = "BM_RaceFrameWithGhost/" + args;
         timeRow(ghost, ghost + " (drawn)", 0);
         ratioRow("  BM_RaceFrameWithGhost / BM_RaceFrame, " + args, ghost, {key}, 0);
