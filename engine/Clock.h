@@ -2,12 +2,13 @@
 
 #include <cstdint>
 
-// The game's clock: microseconds since launch. It stands where the C
-// library's clock() would be and has the same units. The engine sets it once
-// a frame and it holds that reading until the next frame: in a window it is
-// monotonic wall time read at the start of the frame; headless runs and
-// tests advance it exactly one frame (16 667 us) per frame; replays give it
-// the recorded readings.
+// The game's clock: microseconds of simulated time since launch. It stands
+// where the C library's clock() would be and has the same units. The engine
+// moves it on by exactly 16 667 us at every update, in every host (headless,
+// the window, the phone), and it holds that reading until the next update;
+// replays give it the recorded readings. Real time only decides when updates
+// run (see FrameLoop), so neither a stall nor the time in the background
+// shows on it.
 class Clock {
 public:
     // The current reading of the engine's clock, in microseconds.
