@@ -3,12 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// Below this the smoothed reading is taken as arrived (and level as level).
-constexpr double kSettled = 1e-4;
-
-}  // namespace
+#include "platform/sdl/Smoothing.h"
 
 void MouseTilt::grab(double x, double width) {
     grabbed_ = true;
@@ -32,11 +27,6 @@ double MouseTilt::target() const {
 }
 
 double MouseTilt::step(double dt) {
-    const double goal = target();
-    const double follow = 1.0 - std::exp(-std::max(dt, 0.0) / kSmoothingSeconds);
-    x_ += (goal - x_) * follow;
-    if (std::fabs(goal - x_) < kSettled) {
-        x_ = goal;
-    }
+    x_ = smoothToward(x_, target(), dt, kSmoothingSeconds);
     return x_;
 }

@@ -3,12 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// Below this the smoothed reading is taken as arrived (and level as level).
-constexpr double kSettled = 1e-4;
-
-}  // namespace
+#include "platform/sdl/Smoothing.h"
 
 double StickTilt::target() const {
     const double x = std::clamp(stick_, -1.0, 1.0);
@@ -23,11 +18,6 @@ double StickTilt::target() const {
 bool StickTilt::active() const { return target() != 0.0 || x_ != 0.0; }
 
 double StickTilt::step(double dt) {
-    const double goal = target();
-    const double follow = 1.0 - std::exp(-std::max(dt, 0.0) / kSmoothingSeconds);
-    x_ += (goal - x_) * follow;
-    if (std::fabs(goal - x_) < kSettled) {
-        x_ = goal;
-    }
+    x_ = smoothToward(x_, target(), dt, kSmoothingSeconds);
     return x_;
 }
