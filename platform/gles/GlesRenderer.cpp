@@ -12,19 +12,11 @@
 
 #include "engine/Fatal.h"
 #include "platform/sdl/QuietStderr.h"
+#include "platform/RegularFile.h"
 #include "platform/gles/GlesTexture.h"
 #include "platform/gles/GlesTextureSet.h"
 
 namespace {
-
-bool fileReadable(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) {
-        return false;
-    }
-    std::fclose(f);
-    return true;
-}
 
 // An image without any alpha (no alpha channel, palette or colour key).
 bool hasNoAlpha(SDL_Surface* surface) {
@@ -50,13 +42,12 @@ GlesRenderer::GlesRenderer(const GlesRendererOptions& options)
     if (TTF_Init() != 0) {
         fatalError(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     }
+    fonts_ = std::make_unique<LabelFonts>();
     buildPipeline();
 }
 
 GlesRenderer::~GlesRenderer() {
-    for (auto& entry : fonts_) {
-        TTF_CloseFont(entry.second);
-    }
+    fonts_.reset();  // closed while SDL_ttf is still up
     TTF_Quit();
     for (GlesTexture* texture : textures_->all()) {
         if (texture->name() != 0) {
@@ -116,53 +107,13 @@ int GlesRenderer::pixelHeight() const {
 
 int GlesRenderer::liveTextures() const { return static_cast<int>(textures_->size()); }
 
-TTF_Font* GlesRenderer::font(const std::string& path, int pointSize) {
-    const auto key = std::make_pair(path, pointSize);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) {
-        return it->second;
-    }
-    if (!fileReadable(path)) {
-        lastError_ = "no such file or not readable";
-        return nullptr;
-    }
-    TTF_Font* opened = TTF_OpenFont(path.c_str(), pointSize);
-    if (opened == nullptr) {
-        lastError_ = TTF_GetError();
-        return nullptr;
-    }
-    fonts_.emplace(key, opened);
-    return opened;
-}
-
 SDL_Surface* GlesRenderer::rasterise(const std::string& fontPath, int pointSize,
                                      const std::string& text, int& width, int& height) {
-    TTF_Font* f = font(fontPath, pointSize);
+    TTF_Font* f = fonts_->font(fontPath, pointSize, lastError_);
     if (f == nullptr) {
         return nullptr;
     }
-    // At a higher pixel scale the pixels come from a larger size of the
-    // font; the label keeps the size in points it has at its own size.
-    TTF_Font* pixels = f;
-    if (textScale_ > 1.0) {
-        pixels = font(fontPath, static_cast<int>(std::lround(pointSize * textScale_)));
-        if (pixels == nullptr) {
-            pixels = f;
-        }
-    }
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended(pixels, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (surface == nullptr) {
-        lastError_ = TTF_GetError();
-        return nullptr;
-    }
-    width = surface->w;
-    height = surface->h;
-    if (pixels != f && TTF_SizeUTF8(f, text.c_str(), &width, &height) != 0) {
-        width = static_cast<int>(std::lround(surface->w / textScale_));
-        height = TTF_FontHeight(f);
-    }
-    return surface;
+    return fonts_->render(f, fontPath, pointSize, text, textScale_, width, height, lastError_);
 }
 
 SDL_Surface* GlesRenderer::decode(const GlesTexture::Source& source, bool& opaque) {
@@ -172,8 +123,7 @@ SDL_Surface* GlesRenderer::decode(const GlesTexture::Source& source, bool& opaqu
         int height = 0;
         return rasterise(source.path, source.pointSize, source.text, width, height);
     }
-    if (!fileReadable(source.path)) {
-        lastError_ = "no such file or not readable";
+    if (!RegularFile::readable(source.path, lastError_)) {
         return nullptr;
     }
     SDL_Surface* surface = nullptr;
@@ -207,7 +157,7 @@ std::shared_ptr<Texture> GlesRenderer::loadImage(const std::string& path) {
 std::shared_ptr<Texture> GlesRenderer::renderText(const std::string& fontPath, int pointSize,
                                                   const std::string& text) {
     checkThread();
-    TTF_Font* f = font(fontPath, pointSize);
+    TTF_Font* f = fonts_->font(fontPath, pointSize, lastError_);
     if (f == nullptr) {
         return nullptr;
     }

@@ -8,6 +8,7 @@
 
 #include "engine/Renderer.h"
 #include "platform/gles/GlesQuadBatch.h"
+#include "platform/sdl/LabelFonts.h"
 #include "platform/gles/GlesTexture.h"
 
 class GlesTextureSet;
@@ -109,7 +110,6 @@ private:
     SDL_Surface* decode(const GlesTexture::Source& source, bool& opaque);
     SDL_Surface* rasterise(const std::string& fontPath, int pointSize, const std::string& text,
                            int& width, int& height);
-    TTF_Font* font(const std::string& path, int pointSize);
     void buildPipeline();
     void checkThread() const;
 
@@ -119,7 +119,7 @@ private:
     double textScale_;
     GlesQuadBatch batch_;
     std::shared_ptr<GlesTextureSet> textures_;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::unique_ptr<LabelFonts> fonts_;  // made once SDL_ttf is up
     std::string lastError_;
     int lastDrawCalls_ = 0;
     int lastQuads_ = 0;

@@ -148,9 +148,6 @@ SdlRenderer::~SdlRenderer() {
     }
     dropScaledCopies(std::numeric_limits<std::int64_t>::max());
     backdrop_.reset();  // its picture goes before the renderer
-    for (auto& entry : fonts_) {
-        TTF_CloseFont(entry.second);
-    }
     alive_.reset();
     if (captured_ != nullptr) {
         SDL_FreeSurface(captured_);
@@ -285,27 +282,9 @@ std::shared_ptr<Texture> SdlRenderer::loadImage(const std::string& path) {
     return std::make_shared<SdlTexture>(texture, w, h, alive_, opaque);
 }
 
-TTF_Font* SdlRenderer::font(const std::string& path, int pointSize) {
-    const auto key = std::make_pair(path, pointSize);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) {
-        return it->second;
-    }
-    if (!RegularFile::readable(path, lastError_)) {
-        return nullptr;
-    }
-    TTF_Font* opened = TTF_OpenFont(path.c_str(), pointSize);
-    if (opened == nullptr) {
-        lastError_ = TTF_GetError();
-        return nullptr;
-    }
-    fonts_.emplace(key, opened);
-    return opened;
-}
-
 std::shared_ptr<Texture> SdlRenderer::renderText(const std::string& fontPath, int pointSize,
                                                  const std::string& text) {
-    TTF_Font* f = font(fontPath, pointSize);
+    TTF_Font* f = fonts_.font(fontPath, pointSize, lastError_);
     if (f == nullptr) {
         return nullptr;
     }
@@ -313,28 +292,15 @@ std::shared_ptr<Texture> SdlRenderer::renderText(const std::string& fontPath, in
     if (text.empty()) {
         return std::make_shared<SdlTexture>(nullptr, 0, lineHeight, alive_);
     }
-    // On a high-DPI window the pixels come from a larger size of the font;
-    // the label keeps the size in points it has at its own size.
-    TTF_Font* pixels = f;
-    if (textScale_ > 1.0) {
-        pixels = font(fontPath, static_cast<int>(std::lround(pointSize * textScale_)));
-        if (pixels == nullptr) {
-            pixels = f;
-        }
-    }
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended(pixels, text.c_str(), SDL_Color{255, 255, 255, 255});
+    int w = 0;
+    int h = lineHeight;
+    std::string unshaped;
+    SDL_Surface* surface = fonts_.render(f, fontPath, pointSize, text, textScale_, w, h, unshaped);
     if (surface == nullptr) {
         // The font is fine but this text cannot be shaped: show nothing.
         return std::make_shared<SdlTexture>(nullptr, 0, lineHeight, alive_);
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    int w = surface->w;
-    int h = surface->h;
-    if (pixels != f && TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) {
-        w = static_cast<int>(std::lround(surface->w / textScale_));
-        h = lineHeight;
-    }
     SDL_FreeSurface(surface);
     if (texture != nullptr) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -10,6 +10,7 @@
 
 #include "engine/Display.h"
 #include "engine/Renderer.h"
+#include "platform/sdl/LabelFonts.h"
 
 struct SDL_FRect;
 struct SDL_Renderer;
@@ -99,7 +100,6 @@ private:
     void openWindow(const SdlRendererOptions& options);
     void openOffscreen(const SdlRendererOptions& options);
     SDL_Surface* readFrame();
-    TTF_Font* font(const std::string& path, int pointSize);
     // The pre-scaled copy of source for a draw at dst, made when this is the
     // second frame running to ask; null when the draw is to be scaled.
     SDL_Texture* scaledCopy(const SdlTexture& source, const SDL_FRect& dst);
@@ -129,7 +129,7 @@ private:
     double textScale_ = 1.0;
     std::string lastError_;
     std::shared_ptr<int> alive_;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    LabelFonts fonts_;
     std::map<ScaledKey, ScaledCopy> scaled_;
     bool prescaling_ = true;
     bool softwareRenderer_ = false;

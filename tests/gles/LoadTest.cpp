@@ -1,10 +1,12 @@
 // Loading, label sizes, screenshots and the pixel scale of the GL ES
 // renderer, against what the SDL renderer gives for the same input.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/AssetPath.h"
 #include "tests/gles/GlesTarget.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -14,12 +16,22 @@ TEST(LoadTest, WhatCannotBeLoadedGivesNoTextureAndAReason) {
     GlesTarget target(64, 64);
     ASSERT_TRUE(target.ready()) << target.error();
     GlesRenderer& r = target.renderer();
+    // The same reasons as the SDL renderer gives.
     EXPECT_EQ(r.loadImage(asset("PX-KT-Missing.png")), nullptr);
-    EXPECT_EQ(r.lastError(), "no such file or not readable");
+    EXPECT_EQ(r.lastError(), "No such file or directory");
     EXPECT_EQ(r.loadImage(asset("PX-KT-STecla.ogg")), nullptr);
     EXPECT_FALSE(r.lastError().empty());
     EXPECT_EQ(r.renderText(asset("PX-KT-FMissing.ttf"), 20, "Tolvo"), nullptr);
-    EXPECT_EQ(r.lastError(), "no such file or not readable");
+    EXPECT_EQ(r.lastError(), "No such file or directory");
+    // A FIFO in place of a file is refused at once, not waited on.
+    TempFolder folder("tolvo-gles-fifo");
+    ASSERT_TRUE(folder.ready());
+    const std::string fifo = folder.path() + "/PX-KT-GFifo.png";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(r.loadImage(fifo), nullptr);
+    EXPECT_EQ(r.lastError(), "not a regular file");
+    EXPECT_EQ(r.renderText(fifo, 20, "Tolvo"), nullptr);
+    EXPECT_EQ(r.lastError(), "not a regular file");
     EXPECT_EQ(r.liveTextures(), 0);
 }
 
