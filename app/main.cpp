@@ -92,6 +92,7 @@ EngineOptions engineOptions(const LaunchOptions& o) {
     e.windowWidth = o.windowWidth;
     e.windowHeight = o.windowHeight;
     e.fullscreen = o.fullscreen;
+    e.imagesShownFirst = GameApplication::imagenesIniciales();
     e.assetDir = o.assetDir.empty() ? defaultAssetFolder(executableFolder(), TOLVO_DATA_FROM_BIN)
                                     : o.assetDir;
     e.dataDir = o.dataDir;

@@ -49,6 +49,7 @@ int runFirstFrame() {
     options.windowHeight = 720;
     options.assetDir = TOLVO_ASSET_DIR;
     options.dataDir = folder;
+    options.imagesShownFirst = GameApplication::imagenesIniciales();
     {
         Engine engine(options, SdlPlatform::window(options));
         auto game = std::make_unique<GameApplication>();

@@ -15,6 +15,8 @@ GameApplication::~GameApplication() {
     configuracion = nullptr;
 }
 
+std::vector<std::string> GameApplication::imagenesIniciales() { return Intro::imagenes(); }
+
 bool GameApplication::applicationDidFinishLaunching() {
     SceneManager* escenas = SceneManager::instance();
     escenas->setView(View::shared());

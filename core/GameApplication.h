@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/Application.h"
 
 class Configuracion;
@@ -11,6 +14,10 @@ class GameApplication : public Application {
 public:
     GameApplication();
     ~GameApplication() override;
+
+    // The pictures the first frame shows: the engine may decode them while
+    // it opens the window.
+    static std::vector<std::string> imagenesIniciales();
 
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Acceleration.h"
 #include "DesktopControls.h"
@@ -39,6 +40,10 @@ struct EngineOptions {
     // Window: the interval before each presented frame, in microseconds, one
     // a line, written to this file when the loop ends ("" = not kept).
     std::string frameTimesFile;
+    // Asset names of the pictures the first frame shows. A backend that can
+    // starts reading and decoding them before it opens the window; loading
+    // them is the game's, as ever (a damaged one is reported then).
+    std::vector<std::string> imagesShownFirst;
 };
 
 // One input handed to the game, or the timing of one frame, as it happens:

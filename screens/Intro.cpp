@@ -18,7 +18,12 @@ const char* const kEfectos[] = {
     "PX-KT-SDerrape.ogg", "PX-KT-SExplosion.ogg", "PX-KT-SMotor.ogg",
 };
 
+const char* const kImagenIntro1 = "PX-KT-GIntro1.png";
+const char* const kImagenIntro2 = "PX-KT-GIntro2.png";
+
 }  // namespace
+
+std::vector<std::string> Intro::imagenes() { return {kImagenIntro1, kImagenIntro2}; }
 
 Scene* Intro::scene(Configuracion* configuracion) {
     return UtilPantalla::escenaCon<Intro>(configuracion);
@@ -35,8 +40,8 @@ Intro::Intro(Configuracion* config) : configuracion(config) {
     capaFondo->initWithColor(Color(255, 255, 255, 255));
     addChild(capaFondo);
 
-    spriteIntro1 = Sprite::create("PX-KT-GIntro1.png");
-    spriteIntro2 = Sprite::create("PX-KT-GIntro2.png");
+    spriteIntro1 = Sprite::create(kImagenIntro1);
+    spriteIntro2 = Sprite::create(kImagenIntro2);
 
     const Size diseno = spriteIntro1->getContentSize();
     configuracion->anchoDiseno = diseno.width;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/Layer.h"
 
 class ColorLayer;
@@ -14,6 +17,8 @@ class Sprite;
 class Intro : public Layer {
 public:
     static Scene* scene(Configuracion* configuracion);
+    // The intro's two pictures, in the order they are shown.
+    static std::vector<std::string> imagenes();
 
     explicit Intro(Configuracion* configuracion);
 

@@ -4,12 +4,14 @@
 
 #include <cstdio>
 
+#include "engine/AssetPath.h"
 #include "engine/Engine.h"
 #include "platform/DataFolder.h"
 #include "platform/DesktopHost.h"
 #include "platform/SilentAudio.h"
 #include "platform/SqliteSettingsStore.h"
 #include "platform/sdl/DesktopInput.h"
+#include "platform/sdl/ImageDecodeQueue.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSession.h"
@@ -43,8 +45,14 @@ std::function<void()> installDesktopHost(EventLog& log, std::function<void()> qu
 
 EngineBackends common(const EngineOptions& options, bool window) {
     EngineBackends b;
+    // The first pictures decode while SDL opens the window.
+    auto decoder = std::make_unique<ImageDecodeQueue>(ImageDecodeQueue::defaultWorkers());
+    for (const std::string& file : options.imagesShownFirst) {
+        decoder->prefetch(assetPath(options.assetDir, file));
+    }
     b.session = std::make_unique<SdlSession>(window);
-    auto renderer = std::make_unique<SdlRenderer>(rendererOptions(options, !window));
+    auto renderer =
+        std::make_unique<SdlRenderer>(rendererOptions(options, !window), std::move(decoder));
     SdlRenderer* sdl = renderer.get();
     b.display = sdl;
     b.renderer = std::move(renderer);

@@ -14,9 +14,12 @@
 
 #include "engine/Fatal.h"
 #include "platform/sdl/Backdrop.h"
+#include "platform/sdl/ImageDecodeQueue.h"
+#include "platform/sdl/PendingImage.h"
+#include "platform/sdl/PngReader.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/RegularFile.h"
-#include "platform/sdl/QuietStderr.h"
+#include "platform/sdl/SdlImageFormat.h"
 #include "platform/sdl/SdlTexture.h"
 
 namespace {
@@ -104,15 +107,6 @@ std::uint64_t drawKey(std::uint64_t serial, const SDL_FRect& dst, Color tint, SD
     return hash;
 }
 
-// An image without any alpha (no alpha channel, palette or colour key):
-// blending it under an opaque tint gives the same pixels as copying it, and
-// the software renderer copies a scaled image several times faster.
-bool hasNoAlpha(const SDL_Surface* surface) {
-    const Uint32 format = surface->format->format;
-    return !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format) &&
-           !SDL_HasColorKey(const_cast<SDL_Surface*>(surface));
-}
-
 // A draw is pre-scaled when it covers at least this share of the output.
 const long LARGE_DRAW_SHARE = 16;  // one sixteenth
 // A pre-scaled copy not drawn for this many frames is dropped.
@@ -122,8 +116,12 @@ bool whole(float value) { return value == std::floor(value); }
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(const SdlRendererOptions& options)
-    : alive_(std::make_shared<int>(0)), backdrop_(std::make_unique<Backdrop>()) {
+SdlRenderer::SdlRenderer(const SdlRendererOptions& options,
+                         std::unique_ptr<ImageDecodeQueue> decoder)
+    : alive_(std::make_shared<int>(0)),
+      decoder_(decoder ? std::move(decoder)
+                       : std::make_unique<ImageDecodeQueue>(ImageDecodeQueue::defaultWorkers())),
+      backdrop_(std::make_unique<Backdrop>()) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (options.headless) {
         openOffscreen(options);
@@ -137,6 +135,7 @@ SdlRenderer::SdlRenderer(const SdlRendererOptions& options)
     SDL_RendererInfo info;
     softwareRenderer_ =
         SDL_GetRendererInfo(renderer_, &info) == 0 && std::strcmp(info.name, "software") == 0;
+    decodesAhead_ = SdlImageFormat::takesPngReaderPixels(renderer_);
     if (window_ != nullptr) {
         SDL_AddEventWatch(&SdlRenderer::watchEvents, this);
     }
@@ -149,6 +148,7 @@ SdlRenderer::~SdlRenderer() {
     dropScaledCopies(std::numeric_limits<std::int64_t>::max());
     backdrop_.reset();  // its picture goes before the renderer
     alive_.reset();
+    decoder_.reset();
     if (captured_ != nullptr) {
         SDL_FreeSurface(captured_);
     }
@@ -255,31 +255,52 @@ Size SdlRenderer::outputSize() const {
 }
 
 std::shared_ptr<Texture> SdlRenderer::loadImage(const std::string& path) {
-    if (!RegularFile::readable(path, lastError_)) {
+    std::shared_ptr<ImageDecodeQueue::Job> job = decoder_->takePrefetched(path);
+    std::string bytes;
+    if (job == nullptr &&
+        !RegularFile::read(path, ImageDecodeQueue::MAX_IMAGE_BYTES, bytes, lastError_)) {
         return nullptr;
     }
-    SDL_Surface* surface = nullptr;
-    {
-        QuietStderr quiet;
-        surface = IMG_Load(path.c_str());
+    PngHeader header;
+    if (decodesAhead_ && PngReader::header(job ? job->bytes : bytes, header) &&
+        PngReader::handles(header)) {
+        // Decoded on a worker while the scene is built; the texture is made
+        // when it is first drawn, or at the start of a frame once decoded.
+        if (job == nullptr) {
+            job = decoder_->submit(std::move(bytes));
+        }
+        auto pending = std::make_unique<PendingImage>(path, job, *decoder_, renderer_);
+        auto texture =
+            std::make_shared<SdlTexture>(std::move(pending), header.width, header.height, alive_);
+        pendingTextures_.push_back(texture);
+        return texture;
     }
-    if (surface == nullptr) {
-        lastError_ = IMG_GetError();
-        return nullptr;
-    }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    const int w = surface->w;
-    const int h = surface->h;
-    const bool opaque = hasNoAlpha(surface);
-    SDL_FreeSurface(surface);
+    // Any other image is decoded now, by SDL_image.
+    PendingImage now(path, ImageDecodeQueue::leftToSdlImage(job ? job->bytes : std::move(bytes)),
+                     *decoder_, renderer_);
+    bool opaque = false;
+    SDL_Texture* texture = now.makeTexture(opaque, lastError_);
     if (texture == nullptr) {
-        lastError_ = SDL_GetError();
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    // Said outright: the hint goes with any SDL_Quit, another engine's too.
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     return std::make_shared<SdlTexture>(texture, w, h, alive_, opaque);
+}
+
+void SdlRenderer::finishDecodedImages() {
+    auto kept = pendingTextures_.begin();
+    for (const std::weak_ptr<SdlTexture>& entry : pendingTextures_) {
+        std::shared_ptr<SdlTexture> texture = entry.lock();
+        if (texture) {
+            texture->finishIfDecoded();
+        }
+        if (texture && texture->pending()) {
+            *kept++ = entry;
+        }
+    }
+    pendingTextures_.erase(kept, pendingTextures_.end());
 }
 
 std::shared_ptr<Texture> SdlRenderer::renderText(const std::string& fontPath, int pointSize,
@@ -501,6 +522,7 @@ void SdlRenderer::fillRect(const Affine& world, Size size, Color color) {
 
 void SdlRenderer::beginFrame() {
     ++frame_;
+    finishDecodedImages();
     prescaledDraws_ = 0;
     if (scaledCopiesLost_.exchange(false)) {
         dropScaledCopies(std::numeric_limits<std::int64_t>::max());

@@ -7,9 +7,11 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/Display.h"
 #include "engine/Renderer.h"
+#include "platform/sdl/ImageDecodeQueue.h"
 #include "platform/sdl/LabelFonts.h"
 
 struct SDL_FRect;
@@ -55,7 +57,10 @@ struct SdlRendererOptions {
 // that it still exists before they touch SDL).
 class SdlRenderer : public Renderer, public Display {
 public:
-    explicit SdlRenderer(const SdlRendererOptions& options);
+    // decoder: the queue images are decoded on (one made here if none),
+    // perhaps with images already on their way (ImageDecodeQueue::prefetch).
+    explicit SdlRenderer(const SdlRendererOptions& options,
+                         std::unique_ptr<ImageDecodeQueue> decoder = nullptr);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -100,6 +105,8 @@ private:
     void openWindow(const SdlRendererOptions& options);
     void openOffscreen(const SdlRendererOptions& options);
     SDL_Surface* readFrame();
+    // Makes the textures of the images decoded since the last frame.
+    void finishDecodedImages();
     // The pre-scaled copy of source for a draw at dst, made when this is the
     // second frame running to ask; null when the draw is to be scaled.
     SDL_Texture* scaledCopy(const SdlTexture& source, const SDL_FRect& dst);
@@ -129,6 +136,9 @@ private:
     double textScale_ = 1.0;
     std::string lastError_;
     std::shared_ptr<int> alive_;
+    std::unique_ptr<ImageDecodeQueue> decoder_;
+    bool decodesAhead_ = false;
+    std::vector<std::weak_ptr<SdlTexture>> pendingTextures_;
     LabelFonts fonts_;
     std::map<ScaledKey, ScaledCopy> scaled_;
     bool prescaling_ = true;

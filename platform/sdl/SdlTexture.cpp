@@ -3,7 +3,11 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <string>
 #include <utility>
+
+#include "engine/Fatal.h"
+#include "platform/sdl/PendingImage.h"
 
 namespace {
 
@@ -23,9 +27,33 @@ SdlTexture::SdlTexture(SDL_Texture* texture, int width, int height,
       opaque_(opaque),
       pixelsId_(newPixelsId()) {}
 
+SdlTexture::SdlTexture(std::unique_ptr<PendingImage> pending, int width, int height,
+                       std::weak_ptr<void> rendererAlive)
+    : SdlTexture(nullptr, width, height, std::move(rendererAlive)) {
+    pending_ = std::move(pending);
+}
+
 SdlTexture::~SdlTexture() {
     if (texture_ != nullptr && !rendererAlive_.expired()) {
         SDL_DestroyTexture(texture_);
+    }
+}
+
+void SdlTexture::makeTexture() const {
+    std::unique_ptr<PendingImage> pending = std::move(pending_);
+    if (rendererAlive_.expired()) {
+        return;  // the renderer is gone: nothing to draw with
+    }
+    std::string why;
+    texture_ = pending->makeTexture(opaque_, why);
+    if (texture_ == nullptr) {
+        fatalError("cannot load asset " + pending->path() + ": " + why);
+    }
+}
+
+void SdlTexture::finishIfDecoded() {
+    if (pending_ != nullptr && (rendererAlive_.expired() || pending_->decoded())) {
+        makeTexture();
     }
 }
 
@@ -35,6 +63,15 @@ bool SdlTexture::replaceContents(Texture& fresh) {
         rendererAlive_.lock() != other->rendererAlive_.lock()) {
         return false;
     }
+    if (other->pending_ != nullptr) {
+        std::unique_ptr<PendingImage> pending = std::move(other->pending_);
+        std::string why;
+        other->texture_ = pending->makeTexture(other->opaque_, why);
+        if (other->texture_ == nullptr) {
+            return true;  // damaged now: the old pixels stay
+        }
+    }
+    finish();
     std::swap(texture_, other->texture_);
     std::swap(width_, other->width_);
     std::swap(height_, other->height_);

@@ -1,0 +1,51 @@
+#include "platform/sdl/SdlImageFormat.h"
+
+#include <SDL.h>
+
+namespace {
+
+// The texture format SDL_CreateTextureFromSurface picks for a surface of
+// this format without a colour key: the same format if the renderer has
+// it, else the first one that has an alpha channel when the surface has one
+// and none when it has none.
+Uint32 textureFormatFor(const SDL_RendererInfo& info, Uint32 surfaceFormat) {
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        if (info.texture_formats[i] == surfaceFormat) {
+            return surfaceFormat;
+        }
+    }
+    const bool needAlpha = SDL_ISPIXELFORMAT_ALPHA(surfaceFormat) != 0;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        const Uint32 format = info.texture_formats[i];
+        if (!SDL_ISPIXELFORMAT_FOURCC(format) && (SDL_ISPIXELFORMAT_ALPHA(format) != 0) == needAlpha) {
+            return format;
+        }
+    }
+    if (info.num_texture_formats == 0) {
+        return SDL_PIXELFORMAT_UNKNOWN;
+    }
+    return info.texture_formats[0];
+}
+
+}  // namespace
+
+bool SdlImageFormat::hasNoAlpha(const SDL_Surface* surface) {
+    const Uint32 format = surface->format->format;
+    return !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format) &&
+           !SDL_HasColorKey(const_cast<SDL_Surface*>(surface));
+}
+
+void SdlImageFormat::finishTexture(SDL_Texture* texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Said outright: the hint goes with any SDL_Quit, another engine's too.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+}
+
+bool SdlImageFormat::takesPngReaderPixels(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) {
+        return false;
+    }
+    return textureFormatFor(info, SDL_PIXELFORMAT_RGB24) == SDL_PIXELFORMAT_RGB888 &&
+           textureFormatFor(info, SDL_PIXELFORMAT_ABGR8888) == SDL_PIXELFORMAT_ABGR8888;
+}
