@@ -27,6 +27,9 @@ public:
     // The engine clock in whole seconds (integer division). Held in double:
     // a float stops counting single seconds after 194 days of process life.
     static double segundosReloj();
+    // Loads the game's sound effects, as the intro does when it shows its
+    // second picture.
+    static void precargarEfectos();
 
     Configuracion* configuracion = nullptr;
     double segundosInicio = 0.0;
@@ -35,7 +38,4 @@ public:
     ColorLayer* capaFondo = nullptr;
     Sprite* spriteIntro1 = nullptr;
     Sprite* spriteIntro2 = nullptr;
-
-private:
-    void precargarEfectos();
 };
