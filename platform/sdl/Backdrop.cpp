@@ -29,7 +29,7 @@ void Backdrop::beginFrame(SDL_Renderer* renderer, std::uint32_t outputFormat, in
     ++frame_;
 }
 
-bool Backdrop::take(const SdlDraw& draw, bool large) {
+bool Backdrop::take(const SdlDraw& draw, bool large, int& preparationsLeft) {
     const int index = index_++;
     if (!usable_) {
         return false;
@@ -53,13 +53,17 @@ bool Backdrop::take(const SdlDraw& draw, bool large) {
     }
     const bool again = held_.key == firstKey_ && draw.key == secondKey_;
     if (!again) {
-        drop();
+        forget();
         firstKey_ = held_.key;
         secondKey_ = draw.key;
     }
     const bool lastFrameToo = again && seenFrame_ == frame_ - 1;
     seenFrame_ = frame_;
-    if (again && (picture_ != nullptr || (lastFrameToo && compose(held_, draw)))) {
+    if (again && !pictureShown_ && lastFrameToo && preparationsLeft > 0) {
+        --preparationsLeft;
+        pictureShown_ = compose(held_, draw);
+    }
+    if (again && pictureShown_) {
         show();
         return true;
     }
@@ -74,17 +78,27 @@ void Backdrop::flush() {
     }
 }
 
+void Backdrop::forget() {
+    pictureShown_ = false;
+    seenFrame_ = -10;
+}
+
 void Backdrop::drop() {
     if (picture_ != nullptr) {
         SDL_DestroyTexture(picture_);
         picture_ = nullptr;
     }
-    seenFrame_ = -10;
+    forget();
 }
 
 bool Backdrop::compose(const SdlDraw& first, const SdlDraw& second) {
-    SDL_Texture* picture =
-        SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    // The texture of an earlier picture is drawn over: making one costs
+    // about as much as drawing it.
+    SDL_Texture* picture = picture_;
+    picture_ = nullptr;
+    if (picture == nullptr) {
+        picture = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    }
     if (picture == nullptr) {
         return false;
     }

@@ -40,8 +40,9 @@ public:
     void beginFrame(SDL_Renderer* renderer, std::uint32_t outputFormat, int width, int height,
                     bool usable);
     // True when the draw was taken (held back or drawn as part of the
-    // backdrop); false: the caller draws it now.
-    bool take(const SdlDraw& draw, bool large);
+    // backdrop); false: the caller draws it now. Composing the picture is
+    // one of the frame's preparations: it waits for a frame with one left.
+    bool take(const SdlDraw& draw, bool large, int& preparationsLeft);
     // Draws what is held back.
     void flush();
     // Forgets the composed picture (a resize, lost targets).
@@ -50,6 +51,8 @@ public:
 
 private:
     bool compose(const SdlDraw& first, const SdlDraw& second);
+    // Forgets what the picture showed; its texture is drawn over next time.
+    void forget();
     void show();
 
     SDL_Renderer* renderer_ = nullptr;
@@ -65,5 +68,6 @@ private:
     std::uint64_t secondKey_ = 0;
     std::int64_t seenFrame_ = -10;
     SDL_Texture* picture_ = nullptr;
+    bool pictureShown_ = false;  // picture_ holds the current two draws
     int composedDraws_ = 0;
 };

@@ -109,6 +109,11 @@ std::uint64_t drawKey(std::uint64_t serial, const SDL_FRect& dst, Color tint, SD
 
 // A draw is pre-scaled when it covers at least this share of the output.
 const long LARGE_DRAW_SHARE = 16;  // one sixteenth
+// Work done once for later frames (a texture made from a decoded image, a
+// pre-scaled copy, a composed backdrop) costs a few milliseconds each: a
+// frame takes on this many, so that none runs late for it. What a frame
+// draws is made in time all the same.
+const int PREPARATIONS_PER_FRAME = 2;
 // A pre-scaled copy not drawn for this many frames is dropped.
 const std::int64_t KEEP_UNUSED_FRAMES = 3;
 
@@ -265,7 +270,7 @@ std::shared_ptr<Texture> SdlRenderer::loadImage(const std::string& path) {
     if (decodesAhead_ && PngReader::header(job ? job->bytes : bytes, header) &&
         PngReader::handles(header)) {
         // Decoded on a worker while the scene is built; the texture is made
-        // when it is first drawn, or at the start of a frame once decoded.
+        // when it is first drawn, or at the end of a frame once decoded.
         if (job == nullptr) {
             job = decoder_->submit(std::move(bytes));
         }
@@ -289,11 +294,19 @@ std::shared_ptr<Texture> SdlRenderer::loadImage(const std::string& path) {
     return std::make_shared<SdlTexture>(texture, w, h, alive_, opaque);
 }
 
+bool SdlRenderer::takePreparation() {
+    if (preparationsLeft_ <= 0) {
+        return false;
+    }
+    --preparationsLeft_;
+    return true;
+}
+
 void SdlRenderer::finishDecodedImages() {
     auto kept = pendingTextures_.begin();
     for (const std::weak_ptr<SdlTexture>& entry : pendingTextures_) {
         std::shared_ptr<SdlTexture> texture = entry.lock();
-        if (texture) {
+        if (texture && texture->decoded() && takePreparation()) {
             texture->finishIfDecoded();
         }
         if (texture && texture->pending()) {
@@ -360,7 +373,7 @@ void SdlRenderer::drawTexture(const Texture& texture, const Affine& world, Size 
     draw.blend = blend;
     draw.angle = angle;
     draw.key = drawKey(ours.serial(), dst, tint, blend);
-    if (!backdrop_->take(draw, angle == 0.0f && isLarge(dst))) {
+    if (!backdrop_->take(draw, angle == 0.0f && isLarge(dst), preparationsLeft_)) {
         draw.drawOn(renderer_);
     }
 }
@@ -412,7 +425,7 @@ SDL_Texture* SdlRenderer::scaledCopy(const SdlTexture& source, const SDL_FRect& 
         return nullptr;
     }
     ScaledCopy& copy = found->second;
-    if (copy.texture == nullptr && !copy.failed && copy.lastFrame < frame_) {
+    if (copy.texture == nullptr && !copy.failed && copy.lastFrame < frame_ && takePreparation()) {
         copy.texture = makeScaledCopy(source, width, height);
         copy.failed = copy.texture == nullptr;
     }
@@ -522,7 +535,7 @@ void SdlRenderer::fillRect(const Affine& world, Size size, Color color) {
 
 void SdlRenderer::beginFrame() {
     ++frame_;
-    finishDecodedImages();
+    preparationsLeft_ = PREPARATIONS_PER_FRAME;
     prescaledDraws_ = 0;
     if (scaledCopiesLost_.exchange(false)) {
         dropScaledCopies(std::numeric_limits<std::int64_t>::max());
@@ -548,6 +561,8 @@ void SdlRenderer::beginFrame() {
 
 void SdlRenderer::endFrame() {
     backdrop_->flush();
+    // After what this frame draws had its turn.
+    finishDecodedImages();
     if (captureNext_) {
         captureNext_ = false;
         if (captured_ != nullptr) {

@@ -105,8 +105,12 @@ private:
     void openWindow(const SdlRendererOptions& options);
     void openOffscreen(const SdlRendererOptions& options);
     SDL_Surface* readFrame();
-    // Makes the textures of the images decoded since the last frame.
+    // Makes the textures of images decoded and not drawn yet, as the frame's
+    // preparations allow.
     void finishDecodedImages();
+    // Whether the frame may still do one piece of work for later frames
+    // (and counts it).
+    bool takePreparation();
     // The pre-scaled copy of source for a draw at dst, made when this is the
     // second frame running to ask; null when the draw is to be scaled.
     SDL_Texture* scaledCopy(const SdlTexture& source, const SDL_FRect& dst);
@@ -145,6 +149,7 @@ private:
     bool softwareRenderer_ = false;
     std::atomic<bool> scaledCopiesLost_{false};  // the window was resized or its targets reset
     std::int64_t frame_ = 0;
+    int preparationsLeft_ = 0;
     long outputPixels_ = 0;
     int prescaledDraws_ = 0;
     int prescaledMade_ = 0;

@@ -51,8 +51,12 @@ void SdlTexture::makeTexture() const {
     }
 }
 
+bool SdlTexture::decoded() const {
+    return pending_ != nullptr && (rendererAlive_.expired() || pending_->decoded());
+}
+
 void SdlTexture::finishIfDecoded() {
-    if (pending_ != nullptr && (rendererAlive_.expired() || pending_->decoded())) {
+    if (decoded()) {
         makeTexture();
     }
 }

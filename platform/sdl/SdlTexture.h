@@ -40,6 +40,8 @@ public:
     }
     // Whether the image is still on its way (or decoded, not yet a texture).
     bool pending() const { return pending_ != nullptr; }
+    // Whether the pending image can become a texture without waiting.
+    bool decoded() const;
     // Makes the SDL texture now if its image is decoded; no wait.
     void finishIfDecoded();
     // Names these pixels for as long as the process lives: never given to

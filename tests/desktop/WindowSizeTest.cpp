@@ -199,6 +199,33 @@ TEST_F(WindowSize, AResizeScalesTheLargeImagesAgainAndShowsTheSame) {
     }
 }
 
+// Copies made for later frames are spread over frames, so that no single
+// frame runs late for them; each large image is still drawn every frame.
+TEST_F(WindowSize, AFrameMakesAtMostTwoCopiesForLaterFrames) {
+    Engine& engine = start();
+    auto& renderer = static_cast<SdlRenderer&>(engine.renderer());
+    Scene* scene = Scene::create();
+    for (const char* file : {"PX-KT-GFondo_Mosaico.png", "PX-KT-GEStart.png", "PX-KT-GESpace.png",
+                             "PX-KT-GEJungle.png", "PX-KT-GEClassic.png"}) {
+        Sprite* sprite = Sprite::create(file);
+        sprite->setScale(300.0f / 1024.0f);
+        sprite->setPosition(160.3f, 120.6f);
+        scene->addChild(sprite);
+    }
+    engine.scenes().runWithScene(scene);
+    // Asked for once; two copies; the backdrop of the first two and one
+    // copy; the last two copies.
+    const std::vector<int> expected = {0, 2, 3, 5, 5};
+    std::vector<int> made;
+    for (std::size_t frame = 0; frame < expected.size(); ++frame) {
+        engine.drawFrame(true);
+        made.push_back(renderer.prescaledMade());
+    }
+    EXPECT_EQ(made, expected);
+    EXPECT_EQ(renderer.prescaledDraws(), 5);
+    EXPECT_EQ(renderer.backdropDraws(), 2);
+}
+
 TEST_F(WindowSize, F11TogglesFullscreen) {
     Engine& engine = start();
     ASSERT_TRUE(engine.injectKey("F11", true));
