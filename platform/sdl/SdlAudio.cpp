@@ -1,13 +1,13 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "platform/RegularFile.h"
+#include "platform/sdl/MixerLibrary.h"
 #include "platform/sdl/QuietStderr.h"
 
 namespace {
@@ -40,32 +40,39 @@ void chooseDrivers() {
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::open() {
+    std::string why;
+    const MixerLibrary* mix = MixerLibrary::load(why);
+    if (mix == nullptr) {
+        return nullptr;
+    }
     chooseDrivers();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Mix_Quit();
+    mix->init(MIX_INIT_OGG | MIX_INIT_MP3);
+    if (mix->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        mix->quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    return std::unique_ptr<SdlAudio>(new SdlAudio());
+    return std::unique_ptr<SdlAudio>(new SdlAudio(*mix));
 }
 
-SdlAudio::SdlAudio() : channelIds_(kChannels, 0) { Mix_AllocateChannels(kChannels); }
+SdlAudio::SdlAudio(const MixerLibrary& mix) : mix_(mix), channelIds_(kChannels, 0) {
+    mix_.allocateChannels(kChannels);
+}
 
 SdlAudio::~SdlAudio() {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    mix_.haltChannel(-1);
+    mix_.haltMusic();
     if (music_ != nullptr) {
-        Mix_FreeMusic(music_);
+        mix_.freeMusic(music_);
     }
     for (auto& entry : chunks_) {
-        Mix_FreeChunk(entry.second);
+        mix_.freeChunk(entry.second);
     }
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_.closeAudio();
+    mix_.quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -80,10 +87,10 @@ Mix_Chunk* SdlAudio::chunk(const std::string& path) {
     Mix_Chunk* loaded = nullptr;
     {
         QuietStderr quiet;
-        loaded = Mix_LoadWAV(path.c_str());
+        loaded = mix_.loadWav(SDL_RWFromFile(path.c_str(), "rb"), 1);
     }
     if (loaded == nullptr) {
-        lastError_ = Mix_GetError();
+        lastError_ = SDL_GetError();
         return nullptr;
     }
     chunks_.emplace(path, loaded);
@@ -97,7 +104,7 @@ void SdlAudio::play(unsigned id, const std::string& path, bool loop) {
     if (c == nullptr) {
         return;
     }
-    const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    const int channel = mix_.playChannel(-1, c, loop ? -1 : 0, -1);
     if (channel >= 0 && channel < kChannels) {
         channelIds_[channel] = id;
     }
@@ -107,15 +114,15 @@ void SdlAudio::stop(unsigned id) {
     for (int channel = 0; channel < kChannels; ++channel) {
         if (channelIds_[channel] == id) {
             channelIds_[channel] = 0;
-            if (Mix_Playing(channel)) {
-                Mix_HaltChannel(channel);
+            if (mix_.playing(channel)) {
+                mix_.haltChannel(channel);
             }
         }
     }
 }
 
 void SdlAudio::stopAll() {
-    Mix_HaltChannel(-1);
+    mix_.haltChannel(-1);
     channelIds_.assign(kChannels, 0);
 }
 
@@ -129,15 +136,15 @@ bool SdlAudio::loadMusic(const std::string& path) {
     Mix_Music* loaded = nullptr;
     {
         QuietStderr quiet;
-        loaded = Mix_LoadMUS(path.c_str());
+        loaded = mix_.loadMusic(path.c_str());
     }
     if (loaded == nullptr) {
-        lastError_ = Mix_GetError();
+        lastError_ = SDL_GetError();
         return false;
     }
-    Mix_HaltMusic();
+    mix_.haltMusic();
     if (music_ != nullptr) {
-        Mix_FreeMusic(music_);
+        mix_.freeMusic(music_);
     }
     music_ = loaded;
     musicPath_ = path;
@@ -148,9 +155,9 @@ void SdlAudio::playMusic(const std::string& path, bool loop) {
     if (!loadMusic(path)) {
         return;
     }
-    Mix_PlayMusic(music_, loop ? -1 : 1);
+    mix_.playMusic(music_, loop ? -1 : 1);
 }
 
-void SdlAudio::pauseMusic() { Mix_PauseMusic(); }
+void SdlAudio::pauseMusic() { mix_.pauseMusic(); }
 
-void SdlAudio::resumeMusic() { Mix_ResumeMusic(); }
+void SdlAudio::resumeMusic() { mix_.resumeMusic(); }

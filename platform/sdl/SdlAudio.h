@@ -8,6 +8,7 @@
 #include "engine/AudioBackend.h"
 
 struct Mix_Chunk;
+struct MixerLibrary;
 typedef struct _Mix_Music Mix_Music;
 
 // Sound effects and music on SDL2_mixer. Effects are decoded once and kept;
@@ -32,9 +33,10 @@ public:
     std::string lastError() const override { return lastError_; }
 
 private:
-    SdlAudio();
+    explicit SdlAudio(const MixerLibrary& mix);
     Mix_Chunk* chunk(const std::string& path);
 
+    const MixerLibrary& mix_;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::vector<unsigned> channelIds_;
     Mix_Music* music_ = nullptr;

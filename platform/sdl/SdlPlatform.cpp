@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "platform/DataFolder.h"
 #include "platform/DesktopHost.h"
+#include "platform/LazyAudio.h"
 #include "platform/SilentAudio.h"
 #include "platform/SqliteSettingsStore.h"
 #include "platform/sdl/DesktopInput.h"
@@ -56,14 +57,13 @@ EngineBackends common(const EngineOptions& options, bool window) {
     SdlRenderer* sdl = renderer.get();
     b.display = sdl;
     b.renderer = std::move(renderer);
-    std::unique_ptr<AudioBackend> audio;
     if (window) {
-        audio = SdlAudio::open();
+        b.audio = std::make_unique<LazyAudio>([]() -> std::unique_ptr<AudioBackend> {
+            return SdlAudio::open();
+        });
+    } else {
+        b.audio = std::make_unique<SilentAudio>();
     }
-    if (!audio) {
-        audio = std::make_unique<SilentAudio>();
-    }
-    b.audio = std::move(audio);
     b.dataDir = dataFolder(options.dataDir);
     b.store = openStore(b.dataDir);
     b.hostBridge = installDesktopHost;

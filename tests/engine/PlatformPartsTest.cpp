@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include "engine/EventLog.h"
 #include "platform/DataFolder.h"
+#include "platform/LazyAudio.h"
+#include "platform/SilentAudio.h"
 
 namespace {
 
@@ -104,3 +108,42 @@ TEST(EventLog, KeepsEntriesOnlyWhileSomethingReadsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts what reaches the device it stands for.
+class CountingAudio : public SilentAudio {
+public:
+    explicit CountingAudio(int& plays) : plays_(plays) {}
+    void play(unsigned, const std::string&, bool) override { ++plays_; }
+
+private:
+    int& plays_;
+};
+
+}  // namespace
+
+TEST(LazyAudio, OpensTheDeviceAtTheFirstSoundAndGoesSilentWithoutOne) {
+    const std::string beep = std::string(TOLVO_ASSET_DIR) + "/PX-KT-STecla.ogg";
+    for (bool deviceThere : {true, false}) {
+        SCOPED_TRACE(deviceThere);
+        int opens = 0;
+        int plays = 0;
+        LazyAudio audio([&]() -> std::unique_ptr<AudioBackend> {
+            ++opens;
+            if (!deviceThere) return nullptr;
+            return std::make_unique<CountingAudio>(plays);
+        });
+        EXPECT_FALSE(audio.opened());
+        EXPECT_EQ(opens, 0);
+        EXPECT_TRUE(audio.preload(beep));
+        audio.play(1, beep, false);
+        audio.play(2, beep, false);
+        EXPECT_TRUE(audio.opened());
+        EXPECT_EQ(opens, 1);
+        EXPECT_EQ(plays, deviceThere ? 2 : 0);
+        // Without a device a missing file is still found.
+        EXPECT_FALSE(audio.preload(beep + ".missing"));
+        EXPECT_FALSE(audio.lastError().empty());
+    }
+}
