@@ -2,15 +2,20 @@
 // program again with --first-frame) does what the launcher does: the engine
 // in a 1280 x 720 window with sound, the game launched, its first frame
 // drawn and presented. The time runs from just before the process is
-// spawned until that frame was presented; quitting is not counted.
+// spawned until that frame was presented; quitting is not counted. Each
+// launch starts from a quiet display server, as a player's does: launched
+// back to back, the server is still taking the last window down when the
+// next one opens, and that adds about 10 ms to what is measured.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "bench/SelfRun.h"
 #include "bench/StartupBench.h"
@@ -23,6 +28,7 @@ namespace {
 
 void BM_StartUp(benchmark::State& state) {
     for (auto _ : state) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // not counted
         const long long spawned = monotonicNanos();
         std::string printed;
         if (!runSelf("--first-frame", printed)) {
