@@ -48,7 +48,12 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
         } else if (median) {
             figure.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             figure.samples = static_cast<int>(run.repetitions);
-        } else if (figure.samples <= 1) {
+        } else if (single) {
+            const double seconds =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            figure.fastest = figure.fastest > 0 ? std::min(figure.fastest, seconds) : seconds;
+        }
+        if (!run.error_occurred && single && figure.samples <= 1) {
             // Without repetitions the one run stands for the median.
             figure.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             figure.samples = 1;
@@ -88,7 +93,8 @@ void TableReporter::timeRow(const std::string& key, const std::string& label, do
 }
 
 void TableReporter::ratioRow(const std::string& label, const std::string& top,
-                             const std::vector<std::string>& bottoms, double goal) {
+                             const std::vector<std::string>& bottoms, double goal, bool fastest) {
+    auto time = [fastest](const Figure& f) { return fastest && f.fastest > 0 ? f.fastest : f.seconds; };
     const Figure* a = find(top);
     if (a == nullptr || !a->error.empty()) {
         return;
@@ -99,12 +105,12 @@ void TableReporter::ratioRow(const std::string& label, const std::string& top,
         if (b == nullptr || !b->error.empty()) {
             return;
         }
-        bottom += b->seconds;
+        bottom += time(*b);
     }
     if (bottom <= 0) {
         return;
     }
-    const double ratio = a->seconds / bottom;
+    const double ratio = time(*a) / bottom;
     char value[32];
     char wanted[48];
     std::snprintf(value, sizeof value, "%.2f x", ratio);
@@ -157,12 +163,14 @@ void TableReporter::Finalize() {
         ratioRow("  BM_RaceFrame / (bare + raw), " + args, key,
                  {bare, "BM_RawDraw"}, 2.0);
         // The ghost's own work is within noise (an update of a couple of
-        // microseconds varies by about 10 % here); drawing it is one more
-        // quad (the drawn ratio is reported: SDL's software renderer
-        // turning a translucent coin).
+        // microseconds varies by 10 % and more here, so the fastest
+        // repetitions are compared: other load only ever adds time); drawing
+        // it is one more quad (the drawn ratio is reported: SDL's software
+        // renderer turning a translucent coin).
         const std::string ghostUpdate = "BM_RaceUpdateWithGhost/" + args;
         timeRow(ghostUpdate, ghostUpdate + " (no drawing)", 0);
-        ratioRow("  BM_RaceUpdateWithGhost / BM_RaceUpdate, " + args, ghostUpdate, {update}, 1.10);
+        ratioRow("  BM_RaceUpdateWithGhost / BM_RaceUpdate (fastest), " + args, ghostUpdate,
+                 {update}, 1.10, true);
         const std::string ghost = "BM_RaceFrameWithGhost/" + args;
         timeRow(ghost, ghost + " (drawn)", 0);
         ratioRow("  BM_RaceFrameWithGhost / BM_RaceFrame, " + args, ghost, {key}, 0);
@@ -202,7 +210,8 @@ void TableReporter::Finalize() {
     timeRow("BM_RecordWithGhost", "BM_RecordWithGhost (five minutes)", FRAME_60HZ);
     timeRow("BM_StartUp", "BM_StartUp (launch to first frame shown)", 0);
     for (const ExtraRow& extra : extras_) {
-        row(extra.figure, extra.value, extra.goal, "");
+        row(extra.figure, extra.value, extra.goal, extra.result);
+        missed_ += extra.result == "MISSED" ? 1 : 0;
     }
     std::fflush(stdout);
 }

@@ -16,6 +16,7 @@ public:
         std::string figure;
         std::string value;
         std::string goal;
+        std::string result;  // "met", "MISSED" (counted as a missed goal), or none
     };
 
     void addExtraRow(const ExtraRow& row) { extras_.push_back(row); }
@@ -29,6 +30,7 @@ public:
 private:
     struct Figure {
         double seconds = 0;  // median real time of one iteration
+        double fastest = 0;  // the fastest repetition's (the least disturbed)
         int samples = 0;     // repetitions behind the median
         std::string error;
         std::map<std::string, double> counters;  // the last run's
@@ -40,9 +42,9 @@ private:
     // GL ES draw calls of the race frame against its textures on screen.
     void drawCallRow();
     // top against bottom, or against the sum of several bottoms (no goal
-    // when goal <= 0).
+    // when goal <= 0); fastest: of the fastest repetitions, not the medians.
     void ratioRow(const std::string& label, const std::string& top,
-                  const std::vector<std::string>& bottoms, double goal);
+                  const std::vector<std::string>& bottoms, double goal, bool fastest = false);
     const Figure* find(const std::string& key) const;
 
     std::map<std::string, Figure> figures_;

@@ -1,7 +1,8 @@
 // tolvo_bench: the game's speed next to the libraries it drives. Run by
 // scripts/run-bench; takes every Google Benchmark flag, and
 //   --table                     print the goals table instead of the console report
-//   --extra-row=FIGURE|VALUE|GOAL  a row measured elsewhere, for the table
+//   --extra-row=FIGURE|VALUE|GOAL[|RESULT]  a row measured elsewhere, for the
+//                               table (RESULT "MISSED" counts as a missed goal)
 //   --cold-switch               (internal) one cold scene switch, see SwitchBench
 //   --first-frame               (internal) one launch, see StartupBench
 
@@ -27,7 +28,11 @@ TableReporter::ExtraRow parseExtraRow(const std::string& text) {
         row.value = text.substr(first + 1, second == std::string::npos ? second : second - first - 1);
     }
     if (second != std::string::npos) {
-        row.goal = text.substr(second + 1);
+        const std::size_t third = text.find('|', second + 1);
+        row.goal = text.substr(second + 1, third == std::string::npos ? third : third - second - 1);
+        if (third != std::string::npos) {
+            row.result = text.substr(third + 1);
+        }
     }
     return row;
 }

@@ -52,6 +52,12 @@ struct SdlRendererOptions {
 // any such draw is pre-scaled; with an accelerated one only a draw whose
 // box falls on whole pixels of an unscaled output.
 //
+// Images are read at loadImage and decoded on the decode queue's workers
+// while the game goes on; the texture is made on this thread when the image
+// is first drawn (waiting for it if need be), or at the end of a frame.
+// Work done for later frames (textures of decoded images, pre-scaled copies,
+// the composed backdrop) is spread, two pieces a frame.
+//
 // Thread: the thread that started SDL's video, for every call. Lifetime:
 // the SDL session outlives it; textures it made may outlive it (they check
 // that it still exists before they touch SDL).
