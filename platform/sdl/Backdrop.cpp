@@ -1,5 +1,7 @@
 #include "platform/sdl/Backdrop.h"
 
+#include "platform/sdl/TextureTarget.h"
+
 void SdlDraw::drawOn(SDL_Renderer* renderer) const {
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
@@ -102,15 +104,15 @@ bool Backdrop::compose(const SdlDraw& first, const SdlDraw& second) {
     if (picture == nullptr) {
         return false;
     }
-    SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer_);
-    bool made = SDL_SetRenderTarget(renderer_, picture) == 0;
-    if (made) {
+    bool made = false;
+    {
         // As the frame starts: cleared to opaque black.
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        first.drawOn(renderer_);
-        second.drawOn(renderer_);
-        SDL_SetRenderTarget(renderer_, drawingInto);
+        TextureTarget into(renderer_, picture, SDL_Color{0, 0, 0, 255});
+        if (into.ok()) {
+            first.drawOn(renderer_);
+            second.drawOn(renderer_);
+            made = true;
+        }
     }
     if (!made) {
         SDL_DestroyTexture(picture);

@@ -61,13 +61,6 @@ std::shared_ptr<ImageDecodeQueue::Job> ImageDecodeQueue::takePrefetched(const st
     return job;
 }
 
-std::shared_ptr<ImageDecodeQueue::Job> ImageDecodeQueue::leftToSdlImage(std::string bytes) {
-    auto job = std::make_shared<Job>(std::move(bytes));
-    job->started = true;
-    job->finished = true;
-    return job;
-}
-
 bool ImageDecodeQueue::done(const Job& job) {
     std::lock_guard<std::mutex> lock(mutex_);
     return job.finished;

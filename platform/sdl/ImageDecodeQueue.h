@@ -57,8 +57,6 @@ public:
     void prefetch(const std::string& path);
     // The job prefetch made for this path (once), else null.
     std::shared_ptr<Job> takePrefetched(const std::string& path);
-    // A job this queue does not decode: done already, NotHandled.
-    static std::shared_ptr<Job> leftToSdlImage(std::string bytes);
     // Whether the job's result can be read without waiting.
     bool done(const Job& job);
     // Returns once the job's result can be read.

@@ -1,9 +1,7 @@
 #include "platform/sdl/PendingImage.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
-#include "platform/sdl/QuietStderr.h"
 #include "platform/sdl/SdlImageFormat.h"
 
 PendingImage::PendingImage(std::string path, std::shared_ptr<ImageDecodeQueue::Job> job,
@@ -20,7 +18,7 @@ SDL_Texture* PendingImage::makeTexture(bool& opaque, std::string& error) {
         return nullptr;
     }
     if (job.result == PngReader::Result::NotHandled) {
-        return fromSdlImage(opaque, error);
+        return SdlImageFormat::decodeWithSdlImage(renderer_, job.bytes, opaque, error);
     }
     const Uint32 format = job.alpha ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_RGB888;
     SDL_Texture* texture =
@@ -34,28 +32,6 @@ SDL_Texture* PendingImage::makeTexture(bool& opaque, std::string& error) {
         return nullptr;
     }
     opaque = !job.alpha;
-    SdlImageFormat::finishTexture(texture);
-    return texture;
-}
-
-SDL_Texture* PendingImage::fromSdlImage(bool& opaque, std::string& error) {
-    SDL_Surface* surface = nullptr;
-    {
-        QuietStderr quiet;
-        SDL_RWops* stream = SDL_RWFromConstMem(job_->bytes.data(), static_cast<int>(job_->bytes.size()));
-        surface = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
-    }
-    if (surface == nullptr) {
-        error = IMG_GetError();
-        return nullptr;
-    }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    opaque = SdlImageFormat::hasNoAlpha(surface);
-    SDL_FreeSurface(surface);
-    if (texture == nullptr) {
-        error = SDL_GetError();
-        return nullptr;
-    }
     SdlImageFormat::finishTexture(texture);
     return texture;
 }

@@ -28,8 +28,6 @@ public:
     SDL_Texture* makeTexture(bool& opaque, std::string& error);
 
 private:
-    SDL_Texture* fromSdlImage(bool& opaque, std::string& error);
-
     std::string path_;
     std::shared_ptr<ImageDecodeQueue::Job> job_;
     ImageDecodeQueue& queue_;

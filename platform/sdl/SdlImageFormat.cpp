@@ -1,6 +1,9 @@
 #include "platform/sdl/SdlImageFormat.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/sdl/QuietStderr.h"
 
 namespace {
 
@@ -48,4 +51,27 @@ bool SdlImageFormat::takesPngReaderPixels(SDL_Renderer* renderer) {
     }
     return textureFormatFor(info, SDL_PIXELFORMAT_RGB24) == SDL_PIXELFORMAT_RGB888 &&
            textureFormatFor(info, SDL_PIXELFORMAT_ABGR8888) == SDL_PIXELFORMAT_ABGR8888;
+}
+
+SDL_Texture* SdlImageFormat::decodeWithSdlImage(SDL_Renderer* renderer, const std::string& bytes,
+                                                bool& opaque, std::string& error) {
+    SDL_Surface* surface = nullptr;
+    {
+        QuietStderr quiet;
+        SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        surface = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
+    }
+    if (surface == nullptr) {
+        error = IMG_GetError();
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    opaque = hasNoAlpha(surface);
+    SDL_FreeSurface(surface);
+    if (texture == nullptr) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    finishTexture(texture);
+    return texture;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -14,6 +16,10 @@ public:
     static bool hasNoAlpha(const SDL_Surface* surface);
     // Blended, and linearly scaled whatever the hint says.
     static void finishTexture(SDL_Texture* texture);
+    // An image file of any kind SDL_image reads, decoded now and made a
+    // finished texture; null with error saying why. opaque: hasNoAlpha.
+    static SDL_Texture* decodeWithSdlImage(SDL_Renderer* renderer, const std::string& bytes,
+                                           bool& opaque, std::string& error);
     // Whether SDL would give SDL_image's RGB and RGBA surfaces textures of
     // the formats PngReader decodes into (RGB888 and ABGR8888) on this
     // renderer, so that a texture made from PngReader's pixels is the very

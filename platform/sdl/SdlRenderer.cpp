@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <unistd.h>
 
@@ -21,6 +20,7 @@
 #include "platform/RegularFile.h"
 #include "platform/sdl/SdlImageFormat.h"
 #include "platform/sdl/SdlTexture.h"
+#include "platform/sdl/TextureTarget.h"
 
 namespace {
 
@@ -281,10 +281,9 @@ std::shared_ptr<Texture> SdlRenderer::loadImage(const std::string& path) {
         return texture;
     }
     // Any other image is decoded now, by SDL_image.
-    PendingImage now(path, ImageDecodeQueue::leftToSdlImage(job ? job->bytes : std::move(bytes)),
-                     *decoder_, renderer_);
     bool opaque = false;
-    SDL_Texture* texture = now.makeTexture(opaque, lastError_);
+    SDL_Texture* texture = SdlImageFormat::decodeWithSdlImage(renderer_, job ? job->bytes : bytes,
+                                                              opaque, lastError_);
     if (texture == nullptr) {
         return nullptr;
     }
@@ -306,7 +305,7 @@ void SdlRenderer::finishDecodedImages() {
     auto kept = pendingTextures_.begin();
     for (const std::weak_ptr<SdlTexture>& entry : pendingTextures_) {
         std::shared_ptr<SdlTexture> texture = entry.lock();
-        if (texture && texture->decoded() && takePreparation()) {
+        if (texture && preparationsLeft_ > 0 && texture->decoded() && takePreparation()) {
             texture->finishIfDecoded();
         }
         if (texture && texture->pending()) {
@@ -445,16 +444,15 @@ SDL_Texture* SdlRenderer::makeScaledCopy(const SdlTexture& source, int width, in
     if (copy == nullptr) {
         return nullptr;
     }
-    SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer_);
-    bool made = SDL_SetRenderTarget(renderer_, copy) == 0;
-    if (made) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderClear(renderer_);
-        SDL_SetTextureBlendMode(source.sdl(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(source.sdl(), 255, 255, 255);
-        SDL_SetTextureAlphaMod(source.sdl(), 255);
-        made = SDL_RenderCopy(renderer_, source.sdl(), nullptr, nullptr) == 0;
-        SDL_SetRenderTarget(renderer_, drawingInto);
+    bool made = false;
+    {
+        TextureTarget into(renderer_, copy, SDL_Color{0, 0, 0, 0});
+        if (into.ok()) {
+            SDL_SetTextureBlendMode(source.sdl(), SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(source.sdl(), 255, 255, 255);
+            SDL_SetTextureAlphaMod(source.sdl(), 255);
+            made = SDL_RenderCopy(renderer_, source.sdl(), nullptr, nullptr) == 0;
+        }
     }
     if (!made) {
         SDL_DestroyTexture(copy);
