@@ -1,6 +1,7 @@
 #include "core/Configuracion.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "core/AndUtil.h"
 #include "engine/SceneManager.h"
@@ -9,7 +10,8 @@
 namespace {
 
 // Storage number of each course in the persisted keys.
-const int kOrdenGrabacion[Configuracion::NUM_ESCENARIOS] = {0, 1, 2, 3, 6, 4, 7, 5};
+const int kOrdenGrabacion[] = {0, 1, 2, 3, 6, 4, 7, 5};
+static_assert(std::size(kOrdenGrabacion) == Configuracion::NUM_ESCENARIOS, "one slot per course");
 
 // The on-screen keyboard: three pages of 28 keys. Keys 19 and 47 show and
 // type the capital and small n with tilde, 20, 48 and 76 are the space key,

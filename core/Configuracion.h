@@ -3,6 +3,7 @@
 #include "Crono.h"
 #include "core/Fantasma.h"
 #include "engine/Rect.h"
+#include "race/TablasCursos.h"
 
 #include <string>
 
@@ -49,7 +50,7 @@ public:
         PANTALLA_CARRERA = 7
     };
 
-    static const int NUM_ESCENARIOS = 8;
+    static const int NUM_ESCENARIOS = TablasCursos::NUM_CURSOS;
     static const int NUM_DIFICULTADES = 3;
     static const int NUM_POSICIONES = 10;
 

@@ -1,12 +1,14 @@
 #include "race/TablasCursos.h"
 
+#include <iterator>
+
 namespace TablasCursos {
 
 // Corners of one platform, counter-clockwise, as written in the tables.
 #define P(x0, y0, x1, y1, x2, y2, x3, y3) \
     {{x0, y0}, {x1, y1}, {x2, y2}, {x3, y3}}
 
-const float plataformas[NUM_CURSOS][MAX_PLATAFORMAS][4][2] = {
+const float plataformas[][MAX_PLATAFORMAS][4][2] = {
     // 0 "Start": three floors in a zigzag and two short walls.
     {
         P(954, 1177, 954, 1146, 1632, 1146, 1632, 1177),
@@ -179,7 +181,7 @@ const float plataformas[NUM_CURSOS][MAX_PLATAFORMAS][4][2] = {
     },
 };
 
-const float barreras[NUM_CURSOS][MAX_BARRERAS][2] = {
+const float barreras[][MAX_BARRERAS][2] = {
     // 0: the left wall from top to bottom, then the right one.
     {
         {440, 1350}, {400, 1290}, {350, 1200}, {315, 1100}, {290, 1000},
@@ -237,9 +239,9 @@ const float barreras[NUM_CURSOS][MAX_BARRERAS][2] = {
 
 #undef P
 
-const float xInicial[NUM_CURSOS] = {1465, 800, 1300, 460, 1500, 400, 600, 1024};
+const float xInicial[] = {1465, 800, 1300, 460, 1500, 400, 600, 1024};
 
-const ReglasCurso reglas[NUM_CURSOS] = {
+const ReglasCurso reglas[] = {
     {false, {387, 496, 452, 672}, FUERA_CIRCULO, 0, 0, false, false, false},
     {false, {1452, 1520, 151, 268}, FUERA_LATERAL, 288, 1759, false, true, false},
     {false, {650, 750, 127, 236}, FUERA_CIRCULO, 0, 0, false, true, false},
@@ -250,12 +252,18 @@ const ReglasCurso reglas[NUM_CURSOS] = {
     {true, {0, 0, 0, 0}, FUERA_LATERAL, 256, 1792, false, true, false},
 };
 
-const NaveCurso naves[NUM_CURSOS] = {
+const NaveCurso naves[] = {
     {false, 0, 0, 0, 0}, {false, 0, 0, 0, 0}, {false, 0, 0, 0, 0},
     {false, 0, 0, 0, 0}, {false, 0, 0, 0, 0}, {false, 0, 0, 0, 0},
     {true, 0.55f, 0.795f, 0.55f, 0.825f},
     {true, 0.5f, 0.875f, 0.125f, 0.875f},
 };
+
+static_assert(std::size(plataformas) == NUM_CURSOS, "one platform list per course");
+static_assert(std::size(barreras) == NUM_CURSOS, "one barrier list per course");
+static_assert(std::size(xInicial) == NUM_CURSOS, "one start point per course");
+static_assert(std::size(reglas) == NUM_CURSOS, "one set of rules per course");
+static_assert(std::size(naves) == NUM_CURSOS, "one ship entry per course");
 
 bool dentro(const Caja& caja, float c, float x, float y) {
     return c * caja.xMin < x && x < c * caja.xMax && c * caja.yMin < y && y < c * caja.yMax;

@@ -9,6 +9,10 @@
 // are design pixels; design pixels / 32 are metres.
 namespace TablasCursos {
 
+// The one number of courses. Every per-course table, here and in the rest
+// of the game and its tools, takes its size from its rows and is checked
+// against this number when it is compiled: a course added to one table but
+// not to every other does not build, rather than reading zeros.
 const int NUM_CURSOS = 8;
 const int MAX_PLATAFORMAS = 40;
 const int MAX_BARRERAS = 40;
@@ -16,18 +20,18 @@ const int MAX_BARRERAS = 40;
 // Platforms: [course][platform][corner][x, y]. Four corners, counter-
 // clockwise. A course's list ends at the first platform whose corner 0 has
 // x <= 0 (or at index 40); every entry after it is zero.
-extern const float plataformas[NUM_CURSOS][MAX_PLATAFORMAS][4][2];
+extern const float plataformas[][MAX_PLATAFORMAS][4][2];
 
 // Barrier centres of practice mode: [course][point][x, y]. A course's list
 // ends at the first point whose x is 0 (or at index 40).
-extern const float barreras[NUM_CURSOS][MAX_BARRERAS][2];
+extern const float barreras[][MAX_BARRERAS][2];
 
 // Half size of a barrier box around its centre.
 const float MEDIO_ANCHO_BARRERA = 67.0f;
 const float MEDIO_ALTO_BARRERA = 70.0f;
 
 // Start point of the coin.
-extern const float xInicial[NUM_CURSOS];
+extern const float xInicial[];
 const float Y_INICIAL = 1436.0f;
 
 // Number of platforms / barrier points of a course by the list-end rules.
@@ -63,7 +67,7 @@ struct ReglasCurso {
     bool gravedadAbajoFuera; // off course turns gravity straight down
     bool zonaTrampa;         // ZONA_TRAMPA takes control away (timed races)
 };
-extern const ReglasCurso reglas[NUM_CURSOS];
+extern const ReglasCurso reglas[];
 
 const float MARGEN_LATERAL = 53.0f;
 // Circle rule: off course when the squared distance from the centre of the
@@ -93,7 +97,7 @@ struct NaveCurso {
     float inicioPractica; // start x (and fixed x), practice race
     float minimo, maximo; // travel bounds, timed race
 };
-extern const NaveCurso naves[NUM_CURSOS];
+extern const NaveCurso naves[];
 const float Y_NAVE = 110.0f;           // the ship's logical y, course units
 const float VELOCIDAD_NAVE = 0.1875f;  // fractions of anchoDiseno per second
 

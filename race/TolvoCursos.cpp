@@ -4,9 +4,13 @@
 #include "race/TablasCursos.h"
 #include "race/TolvoScene.h"
 
-static_assert(sizeof(TolvoScene::plataformas) == sizeof(TablasCursos::plataformas),
+// The scene holds the whole tables: one row per course (NUM_CURSOS, which
+// the tables are checked against), each row as the table's.
+static_assert(sizeof(TolvoScene::plataformas) ==
+                  TablasCursos::NUM_CURSOS * sizeof(TablasCursos::plataformas[0]),
               "the scene holds the whole platform table");
-static_assert(sizeof(TolvoScene::barreras) == sizeof(TablasCursos::barreras),
+static_assert(sizeof(TolvoScene::barreras) ==
+                  TablasCursos::NUM_CURSOS * sizeof(TablasCursos::barreras[0]),
               "the scene holds the whole barrier table");
 
 void TolvoScene::inicializarVariables() {

@@ -1,6 +1,7 @@
 // The course picture and the course's short name.
 
 #include <cstdio>
+#include <iterator>
 
 #include "core/Configuracion.h"
 #include "engine/Sprite.h"
@@ -13,7 +14,7 @@ struct Escenario {
     const char* nombre;  // at most 8 characters: it fills nombreCorto
 };
 
-const Escenario ESCENARIOS[Configuracion::NUM_ESCENARIOS] = {
+const Escenario ESCENARIOS[] = {
     {"PX-KT-GEStart.png", "Start"},
     {"PX-KT-GEWarm-up.png", "Warm-up"},
     {"PX-KT-GEClassic.png", "Classic"},
@@ -23,6 +24,7 @@ const Escenario ESCENARIOS[Configuracion::NUM_ESCENARIOS] = {
     {"PX-KT-GEAstroR.png", "ASTR"},
     {"PX-KT-GESpace.png", "Space"},
 };
+static_assert(std::size(ESCENARIOS) == Configuracion::NUM_ESCENARIOS, "one backdrop per course");
 
 }  // namespace
 

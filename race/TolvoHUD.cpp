@@ -4,6 +4,7 @@
 // touches.
 
 #include <box2d/box2d.h>
+#include <iterator>
 
 #include "core/AndUtil.h"
 #include "core/Configuracion.h"
@@ -33,11 +34,12 @@ const Moneda MONEDAS[8] = {
     {"PX-KT-GTolvo-USQuarter.png", "USA"},
 };
 
-const char* const IMAGEN_BARRERA[Configuracion::NUM_ESCENARIOS] = {
+const char* const IMAGEN_BARRERA[] = {
     "PX-KT-GBarrera.png",        "PX-KT-GBarrera.png",        "PX-KT-GBarrera.png",
     "PX-KT-GBarrera_Madera.png", "PX-KT-GBarrera_Madera.png", "PX-KT-GBarrera_Roca.png",
     "PX-KT-GBarrera_Acero.png",  "PX-KT-GBarrera_Acero.png",
 };
+static_assert(std::size(IMAGEN_BARRERA) == Configuracion::NUM_ESCENARIOS, "one barrier image per course");
 
 const char* const NOMBRE_DIFICULTAD[Configuracion::NUM_DIFICULTADES] = {"Easy", "Medium", "Tolvo"};
 

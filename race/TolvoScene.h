@@ -6,6 +6,7 @@
 #include "core/Fantasma.h"
 #include "engine/Layer.h"
 #include "engine/Rect.h"
+#include "race/TablasCursos.h"
 
 class b2Body;
 class b2World;
@@ -118,8 +119,8 @@ public:
     char nombreCorto[9] = {0};
     Rect rectPausa, rectZoom, rectBotonIzquierdo, rectBotonDerecho;
     Modos_vista modoVista = VISTA_JUEGO;
-    float plataformas[8][MAX_PLATAFORMAS][4][2];
-    float barreras[8][MAX_BARRERAS][2];
+    float plataformas[TablasCursos::NUM_CURSOS][MAX_PLATAFORMAS][4][2];
+    float barreras[TablasCursos::NUM_CURSOS][MAX_BARRERAS][2];
     Node* nodoMundo = nullptr;
     Sprite* spriteFondo = nullptr;
     Sprite* spriteEscenario = nullptr;

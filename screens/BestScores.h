@@ -3,6 +3,7 @@
 #include "engine/Layer.h"
 #include "engine/Point.h"
 #include "engine/Rect.h"
+#include "race/TablasCursos.h"
 
 class Configuracion;
 class Scene;
@@ -13,7 +14,7 @@ class TextLabel;
 // difficulties, four courses to a page on two pages.
 class BestScores : public Layer {
 public:
-    static const int NUM_ESCENARIOS = 8;
+    static const int NUM_ESCENARIOS = TablasCursos::NUM_CURSOS;
     static const int NUM_MEJORES = 3;
 
     // One result: difficulty (-1 for an empty slot), whole name, time in

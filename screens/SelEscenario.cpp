@@ -1,5 +1,7 @@
 #include "screens/SelEscenario.h"
 
+#include <iterator>
+
 #include "core/AndUtil.h"
 #include "core/Configuracion.h"
 #include "engine/Scene.h"
@@ -11,11 +13,13 @@
 #include "screens/MenuPrincipal.h"
 #include "screens/UtilPantalla.h"
 
-const char* const SelEscenario::archivosEscenario[NUM_MINIATURAS_ESCENARIO] = {
+const char* const SelEscenario::archivosEscenario[] = {
     "PX-KT-GEStart_Mini.png",   "PX-KT-GEWarm-up_Mini.png", "PX-KT-GEClassic_Mini.png",
     "PX-KT-GEPyramid_Mini.png", "PX-KT-GEOhMummy_Mini.png", "PX-KT-GEJungle_Mini.png",
     "PX-KT-GEAstroR_Mini.png",  "PX-KT-GESpace_Mini.png",   "PX-KT-GEComing-soon_Mini.png",
 };
+static_assert(std::size(SelEscenario::archivosEscenario) == SelEscenario::NUM_MINIATURAS_ESCENARIO,
+              "one miniature per course and the last one");
 
 const char* const SelEscenario::archivosMoneda[NUM_MONEDAS] = {
     "PX-KT-GTolvo_Zemba_Mini.png",    "PX-KT-GTolvo_Mini.png",
@@ -24,9 +28,10 @@ const char* const SelEscenario::archivosMoneda[NUM_MONEDAS] = {
     "PX-KT-GTolvo-10CHY_Mini.png",    "PX-KT-GTolvo-USQuarter_Mini.png",
 };
 
-const char* const SelEscenario::nombresEscenario[8] = {
+const char* const SelEscenario::nombresEscenario[] = {
     "START", "WARM-UP", "CLASSIC", "PYRAMID", "OH MUMMY", "JUNGLE", "ASTRO-R", "SPACE",
 };
+static_assert(std::size(SelEscenario::nombresEscenario) == TablasCursos::NUM_CURSOS, "one name per course");
 
 const char* const SelEscenario::archivosNivel[3] = {
     "PX-KT-BNivelEasy.png", "PX-KT-BNivelMedium.png", "PX-KT-BNivelTolvo.png",

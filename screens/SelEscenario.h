@@ -3,6 +3,7 @@
 #include "engine/Layer.h"
 #include "engine/Point.h"
 #include "engine/Rect.h"
+#include "race/TablasCursos.h"
 
 class Configuracion;
 class Scene;
@@ -14,7 +15,7 @@ class TextLabel;
 // the right (wraps round). Choices go straight into the shared state.
 class SelEscenario : public Layer {
 public:
-    static const int NUM_MINIATURAS_ESCENARIO = 9;  // eight courses and "coming soon"
+    static const int NUM_MINIATURAS_ESCENARIO = TablasCursos::NUM_CURSOS + 1;  // and "coming soon"
     static const int NUM_MONEDAS = 8;
     static const int PASOS_SCROLL = 10;
 
@@ -36,9 +37,9 @@ public:
     void cambiarNivel();
 
     // The file names of the thumbnails and the course names, by index.
-    static const char* const archivosEscenario[NUM_MINIATURAS_ESCENARIO];
+    static const char* const archivosEscenario[];  // NUM_MINIATURAS_ESCENARIO
     static const char* const archivosMoneda[NUM_MONEDAS];
-    static const char* const nombresEscenario[8];
+    static const char* const nombresEscenario[];  // one per course
     static const char* const archivosNivel[3];
 
     Configuracion* configuracion = nullptr;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <sstream>
 
 #include "race/TablasCursos.h"
@@ -14,7 +15,7 @@
 namespace tc = TablasCursos;
 
 namespace {
-const char* kPictures[tc::NUM_CURSOS] = {
+const char* kPictures[] = {
     "PX-KT-GEStart.png", "PX-KT-GEWarm-up.png", "PX-KT-GEClassic.png", "PX-KT-GEPyramid.png",
     "PX-KT-GEOhMummy.png", "PX-KT-GEJungle.png", "PX-KT-GEAstroR.png", "PX-KT-GESpace.png"};
 
@@ -22,6 +23,7 @@ struct Quad {
     double x[4], y[4];  // picture pixels, y down
     double x0, x1, y0, y1;
 };
+static_assert(std::size(kPictures) == tc::NUM_CURSOS, "one picture per course");
 
 std::vector<Quad> quads(int course) {
     std::vector<Quad> out;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -18,7 +19,7 @@ struct CourseCounts {
     int platforms;
     int barriers;
 };
-const CourseCounts kCounts[T::NUM_CURSOS] = {{5, 12},  {7, 16},  {11, 24}, {27, 10},
+const CourseCounts kCounts[] = {{5, 12},  {7, 16},  {11, 24}, {27, 10},
                                              {30, 12}, {19, 15}, {16, 16}, {22, 15}};
 
 bool wholeInRange(float v) { return v == std::floor(v) && v >= 9.0f && v <= 1950.0f; }
@@ -110,6 +111,7 @@ struct KeptRow {
     int course, platform;
     float corners[4][2];
 };
+static_assert(std::size(kCounts) == T::NUM_CURSOS, "one row per course");
 const KeptRow kKeptRows[] = {
     {0, 0, {{954, 1177}, {954, 1146}, {1632, 1146}, {1632, 1177}}},
     {0, 1, {{1571, 1370}, {1571, 1177}, {1602, 1177}, {1602, 1370}}},

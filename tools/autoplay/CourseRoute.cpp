@@ -1,5 +1,9 @@
 #include "tools/autoplay/CourseRoute.h"
 
+#include <iterator>
+
+#include "race/TablasCursos.h"
+
 namespace {
 
 const float kNever = -1.0e9f;
@@ -11,7 +15,7 @@ CourseRoute makeRoute(std::vector<RouteLeg> legs, bool followShip = false) {
     return r;
 }
 
-const CourseRoute kRoutes[8] = {
+const CourseRoute kRoutes[] = {
     // 0: left off the top floor, right off the middle one, left to the finish.
     makeRoute({{900, 1100, 5}, {1300, 760, 5}, {440, kNever, 4}}),
     // 1: right, left, right, left, then right along the bottom to the finish.
@@ -35,6 +39,7 @@ const CourseRoute kRoutes[8] = {
     makeRoute({{1260, 1200, 5}, {520, 980, 5}, {1360, 740, 5}, {640, 500, 5}, {1600, 300, 5},
                {1400, kNever, 5}}, true),
 };
+static_assert(std::size(kRoutes) == TablasCursos::NUM_CURSOS, "one route per course");
 
 } // namespace
 

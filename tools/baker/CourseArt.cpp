@@ -1,5 +1,6 @@
 // Course pictures and their thumbnails, drawn from the course tables.
 #include <cmath>
+#include <iterator>
 
 #include "race/TablasCursos.h"
 #include "tools/baker/Bake.h"
@@ -26,7 +27,7 @@ struct Course {
     Style style;
 };
 
-const Course kCourses[tc::NUM_CURSOS] = {
+const Course kCourses[] = {
     {"PX-KT-GEStart.png", "PX-KT-GEStart_Mini.png", Theme::Park,
      {rgb(176, 116, 64), rgb(120, 74, 38), rgb(70, 40, 20), rgb(104, 190, 60), Texture::Grass}},
     {"PX-KT-GEWarm-up.png", "PX-KT-GEWarm-up_Mini.png", Theme::Meadow,
@@ -44,6 +45,7 @@ const Course kCourses[tc::NUM_CURSOS] = {
     {"PX-KT-GESpace.png", "PX-KT-GESpace_Mini.png", Theme::Space,
      {rgb(186, 196, 214), rgb(104, 114, 138), rgb(30, 34, 52), rgb(120, 220, 255), Texture::Metal}},
 };
+static_assert(std::size(kCourses) == tc::NUM_CURSOS, "one picture per course");
 
 void quadPath(cairo_t* cr, int course, int i) {
     const float (*q)[2] = tc::plataformas[course][i];
