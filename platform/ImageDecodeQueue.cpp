@@ -1,4 +1,4 @@
-#include "platform/sdl/ImageDecodeQueue.h"
+#include "platform/ImageDecodeQueue.h"
 
 #include <algorithm>
 

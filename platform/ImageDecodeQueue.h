@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/sdl/PngReader.h"
+#include "platform/PngReader.h"
 
 // Decodes images on worker threads while the game goes on building its
 // scene: a file's bytes go in, its pixels come out (PngReader), in the order

@@ -1,4 +1,4 @@
-#include "platform/sdl/LabelFonts.h"
+#include "platform/LabelFonts.h"
 
 #include <SDL_ttf.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/PngReader.h"
+#include "platform/PngReader.h"
 
 #include <png.h>
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/Fatal.h"
-#include "platform/sdl/QuietStderr.h"
+#include "platform/QuietStderr.h"
 #include "platform/RegularFile.h"
 #include "platform/gles/GlesTexture.h"
 #include "platform/gles/GlesTextureSet.h"

@@ -8,7 +8,7 @@
 
 #include "engine/Renderer.h"
 #include "platform/gles/GlesQuadBatch.h"
-#include "platform/sdl/LabelFonts.h"
+#include "platform/LabelFonts.h"
 #include "platform/gles/GlesTexture.h"
 
 class GlesTextureSet;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/sdl/ImageDecodeQueue.h"
+#include "platform/ImageDecodeQueue.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -8,7 +8,7 @@
 
 #include "platform/RegularFile.h"
 #include "platform/sdl/MixerLibrary.h"
-#include "platform/sdl/QuietStderr.h"
+#include "platform/QuietStderr.h"
 
 namespace {
 

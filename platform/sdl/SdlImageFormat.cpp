@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/sdl/QuietStderr.h"
+#include "platform/QuietStderr.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/SilentAudio.h"
 #include "platform/SqliteSettingsStore.h"
 #include "platform/sdl/DesktopInput.h"
-#include "platform/sdl/ImageDecodeQueue.h"
+#include "platform/ImageDecodeQueue.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSession.h"

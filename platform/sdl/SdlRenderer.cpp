@@ -13,9 +13,9 @@
 
 #include "engine/Fatal.h"
 #include "platform/sdl/Backdrop.h"
-#include "platform/sdl/ImageDecodeQueue.h"
+#include "platform/ImageDecodeQueue.h"
 #include "platform/sdl/PendingImage.h"
-#include "platform/sdl/PngReader.h"
+#include "platform/PngReader.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/RegularFile.h"
 #include "platform/sdl/SdlImageFormat.h"

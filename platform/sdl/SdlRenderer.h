@@ -11,8 +11,8 @@
 
 #include "engine/Display.h"
 #include "engine/Renderer.h"
-#include "platform/sdl/ImageDecodeQueue.h"
-#include "platform/sdl/LabelFonts.h"
+#include "platform/ImageDecodeQueue.h"
+#include "platform/LabelFonts.h"
 
 struct SDL_FRect;
 struct SDL_Renderer;

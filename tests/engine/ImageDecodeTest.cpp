@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/ImageDecodeQueue.h"
-#include "platform/sdl/PngReader.h"
+#include "platform/ImageDecodeQueue.h"
+#include "platform/PngReader.h"
 #include "platform/sdl/SdlImageFormat.h"
 #include "tests/support/TempFolder.h"
 
