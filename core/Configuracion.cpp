@@ -48,7 +48,10 @@ Configuracion::Configuracion() : rectPanelRecord(), rectTeclado() {
     pantallaAnterior = 0;
     LeerTodosHS();
     almacenFusion = SettingsStore::instance();
-    if (almacenFusion) almacenFusion->setWriteHook([this] { return fusionarConAlmacen(); });
+    if (almacenFusion) {
+        almacenFusion->setWriteHook([this] { return fusionarConAlmacen(); });
+        almacenFusion->setStoredHook([this] { recordarTablasGrabadas(); });
+    }
     std::memset(teclado, 0, sizeof teclado);
     std::memcpy(teclado, kTeclado, sizeof kTeclado);
     escenaCarrera = nullptr;
@@ -59,8 +62,10 @@ Configuracion::Configuracion() : rectPanelRecord(), rectTeclado() {
 }
 
 Configuracion::~Configuracion() {
-    if (almacenFusion != nullptr && SettingsStore::instance() == almacenFusion)
+    if (almacenFusion != nullptr && SettingsStore::instance() == almacenFusion) {
         almacenFusion->setWriteHook(nullptr);
+        almacenFusion->setStoredHook(nullptr);
+    }
     delete puenteHost;
 }
 

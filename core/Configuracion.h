@@ -135,5 +135,10 @@ private:
     bool fusionarConAlmacen();
     bool fusionarTabla(SettingsStore& almacen, int escenario, int dificultad);
     bool tablaCambiada[NUM_ESCENARIOS][NUM_DIFICULTADES] = {};
+    // The tables as the file held them when this copy last read or wrote
+    // it: an entry of ours found there may be the one the file holds now; one
+    // confirmed since is ours alone, even when another copy stored an equal one.
+    void recordarTablasGrabadas();
+    Highscore tablaConocida[NUM_ESCENARIOS][NUM_DIFICULTADES][NUM_POSICIONES] = {};
     SettingsStore* almacenFusion = nullptr;
 };

@@ -133,6 +133,16 @@ bool mismaEntrada(const Configuracion::Highscore& a, const Configuracion::Highsc
            std::strcmp(a.nombre, b.nombre) == 0;
 }
 
+// Marks the first entry of the list equal to buscada and not marked yet;
+// false when there is none.
+bool emparejar(const Configuracion::Highscore* lista, size_t cuantas, std::vector<bool>& usadas,
+               const Configuracion::Highscore& buscada) {
+    for (size_t i = 0; i < cuantas; ++i)
+        if (!usadas[i] && lista[i].tiempo != 0 && mismaEntrada(lista[i], buscada))
+            return usadas[i] = true;
+    return false;
+}
+
 }  // namespace
 
 void Configuracion::LeerTodosHS() {
@@ -141,6 +151,7 @@ void Configuracion::LeerTodosHS() {
             for (int p = 0; p < NUM_POSICIONES; ++p) tablaRecords[e][d][p] = LeerUnHS(e, d, p);
     for (int e = 0; e < NUM_ESCENARIOS; ++e)
         for (int d = 0; d < NUM_DIFICULTADES; ++d) ordenarTablaLeida(e, d);
+    recordarTablasGrabadas();
     if (SettingsStore* almacen = SettingsStore::instance()) almacen->reportIgnored();
 }
 
@@ -254,15 +265,17 @@ bool Configuracion::fusionarTabla(SettingsStore& almacen, int escenario, int dif
     });
 
     // Each entry of ours the file does not hold goes in by the ranking
-    // rule: after every stored entry with the same time.
+    // rule: after every stored entry with the same time. Only an entry the
+    // file held before can be one of the file's.
+    const Highscore* conocidas = tablaConocida[escenario][dificultad];
     std::vector<bool> emparejada(fusion.size(), false);
+    std::vector<bool> conocidaUsada(NUM_POSICIONES, false);
     std::vector<Highscore> nuestras;
     for (const Highscore& propia : tablaRecords[escenario][dificultad]) {
         if (propia.tiempo == 0) continue;
-        bool enArchivo = false;
-        for (size_t i = 0; i < fusion.size() && !enArchivo; ++i)
-            if (!emparejada[i] && mismaEntrada(fusion[i], propia)) enArchivo = emparejada[i] = true;
-        if (!enArchivo) nuestras.push_back(propia);
+        const bool yaGrabada = emparejar(conocidas, NUM_POSICIONES, conocidaUsada, propia);
+        if (!yaGrabada || !emparejar(fusion.data(), fusion.size(), emparejada, propia))
+            nuestras.push_back(propia);
     }
     for (const Highscore& propia : nuestras) {
         auto sitio = std::upper_bound(
@@ -289,4 +302,8 @@ bool Configuracion::fusionarTabla(SettingsStore& almacen, int escenario, int dif
         almacen.setIntegerForKey(claves.tiempo, milisegundosEnteros(tabla[p].tiempo));
     }
     return true;
+}
+
+void Configuracion::recordarTablasGrabadas() {
+    std::memcpy(tablaConocida, tablaRecords, sizeof tablaConocida);
 }

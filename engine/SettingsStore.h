@@ -41,6 +41,9 @@ public:
     // returns false abandons that write (the values are retried later).
     using WriteHook = std::function<bool()>;
     virtual void setWriteHook(WriteHook hook) { (void)hook; }
+    // Runs once a write the hook took part in is in the file.
+    using StoredHook = std::function<void()>;
+    virtual void setStoredHook(StoredHook hook) { (void)hook; }
     // Replaces the value of the key in memory by the one the file holds now
     // (or by none when the file has none). Only meaningful inside the write
     // hook; false when the file could not be read.

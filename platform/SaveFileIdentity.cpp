@@ -4,12 +4,15 @@
 
 #include <strings.h>
 
+#include <string>
 #include <vector>
 
 namespace {
 
-// "Tolv" in the header's application_id field (written by mark()).
+// "Tolv" in the header's application_id field, and the format of the
+// tables in user_version (both written by mark()).
 const long long kApplicationId = 0x546F6C76;
+const long long kFormat = 1;
 
 struct Query {
     sqlite3_stmt* stmt = nullptr;
@@ -30,14 +33,23 @@ bool sameName(const std::string& a, const char* b) { return strcasecmp(a.c_str()
 
 SaveFileIdentity::Kind SaveFileIdentity::classify(sqlite3* db, std::string& why) {
     long long applicationId = 0;
+    long long format = 0;
     {
-        Query pragma(db, "PRAGMA application_id");
+        Query pragma(db, "SELECT * FROM pragma_application_id, pragma_user_version");
         if (pragma.status != SQLITE_OK || sqlite3_step(pragma.stmt) != SQLITE_ROW) return Unknown;
         applicationId = sqlite3_column_int64(pragma.stmt, 0);
+        format = sqlite3_column_int64(pragma.stmt, 1);
     }
-    if (applicationId != 0 && applicationId != kApplicationId) {
+    // Files from before the mark carry neither number.
+    if ((applicationId != 0 && applicationId != kApplicationId) ||
+        (applicationId == 0 && format != 0)) {
         why = "another program's database";
         return Foreign;
+    }
+    if (applicationId == kApplicationId && format != kFormat && format != 0) {
+        why = "format " + std::to_string(format) + "; this version reads format " +
+              std::to_string(kFormat);
+        return Newer;
     }
 
     // Every object of the schema: an unmarked file of ours holds only the
@@ -72,7 +84,7 @@ SaveFileIdentity::Kind SaveFileIdentity::classify(sqlite3* db, std::string& why)
         return Foreign;
     }
     bool readFailed = false;
-    if (!keyIsUnique(db, readFailed)) {
+    if (!keyIsUnique(db, "settings", readFailed)) {
         if (readFailed) return Unknown;
         why = "its settings table does not keep one value per key";
         return Foreign;
@@ -80,14 +92,28 @@ SaveFileIdentity::Kind SaveFileIdentity::classify(sqlite3* db, std::string& why)
     return applicationId == kApplicationId ? Ours : Unmarked;
 }
 
-bool SaveFileIdentity::keyIsUnique(sqlite3* db, bool& readFailed) {
+SaveFileIdentity::RunsTable SaveFileIdentity::runsTable(sqlite3* db) {
+    {
+        Query table(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'runs'");
+        if (table.status != SQLITE_OK) return UnknownRuns;
+        const int status = sqlite3_step(table.stmt);
+        if (status == SQLITE_DONE) return NoRuns;
+        if (status != SQLITE_ROW) return UnknownRuns;
+    }
+    bool readFailed = false;
+    if (keyIsUnique(db, "runs", readFailed)) return UsableRuns;
+    return readFailed ? UnknownRuns : UnsafeRuns;
+}
+
+bool SaveFileIdentity::keyIsUnique(sqlite3* db, const char* table, bool& readFailed) {
     // Writes replace the row of a key only when a unique index holds that
     // key alone; without one every write would add a duplicate row.
     std::vector<std::string> indexes;
     {
-        Query list(db, "SELECT name FROM pragma_index_list('settings') "
+        Query list(db, "SELECT name FROM pragma_index_list(?1) "
                        "WHERE \"unique\" = 1 AND partial = 0");
         if (list.status != SQLITE_OK) return !(readFailed = true);
+        sqlite3_bind_text(list.stmt, 1, table, -1, SQLITE_TRANSIENT);
         while (sqlite3_step(list.stmt) == SQLITE_ROW) indexes.push_back(list.text(0));
     }
     for (const std::string& index : indexes) {

@@ -114,6 +114,12 @@ void SqliteSettingsStore::open() {
     if (result == Load::Loaded) {
         execute(db_, "PRAGMA journal_mode=DELETE");
         execute(db_, "PRAGMA synchronous=FULL");
+        if (runsRefused_)
+            std::fprintf(stderr,
+                         "tolvo: the save file %s keeps its ghosts in a table without one row a "
+                         "record; records are saved, ghosts are neither shown nor saved, and that "
+                         "table is left as it is\n",
+                         path_.c_str());
         return;
     }
     closeDb();
@@ -126,6 +132,10 @@ void SqliteSettingsStore::open() {
             break;
         case Load::Foreign:
             refuse(path_ + " is not a Tolvo save file (" + problem + ")", kLeftAsItIs);
+            break;
+        case Load::Newer:
+            refuse("the save file " + path_ + " is from a newer version of Tolvo (" + problem + ")",
+                   kLeftAsItIs);
             break;
         default:
             // SQLite undoes a write a crash left unfinished as it opens the
@@ -169,6 +179,9 @@ SqliteSettingsStore::Load SqliteSettingsStore::load(std::string& problem) {
         case SaveFileIdentity::Foreign:
             problem = why;
             return Load::Foreign;
+        case SaveFileIdentity::Newer:
+            problem = why;
+            return Load::Newer;
         case SaveFileIdentity::Empty:
             createTable();
             return Load::Loaded;  // nothing to read
@@ -181,7 +194,18 @@ SqliteSettingsStore::Load SqliteSettingsStore::load(std::string& problem) {
             marked_ = true;
             break;
     }
-    return loadAll(problem) ? Load::Loaded : failure(problem);
+    if (!loadAll(problem)) return failure(problem);
+    switch (SaveFileIdentity::runsTable(db_)) {
+        case SaveFileIdentity::UnknownRuns:
+            return failure(problem);
+        case SaveFileIdentity::UnsafeRuns:
+            runsRefused_ = true;
+            break;
+        default:
+            runsRefused_ = false;
+            break;
+    }
+    return Load::Loaded;
 }
 
 SqliteSettingsStore::Load SqliteSettingsStore::failure(std::string& problem) {
@@ -385,7 +409,8 @@ bool SqliteSettingsStore::writePending() {
             ok = sqlite3_step(insert.stmt) == SQLITE_DONE;
         }
     }
-    if (ok) ok = writeRuns();
+    std::string ghostProblem;
+    if (ok) ok = writeRuns(ghostProblem);
     if (ok) ok = execute(db_, "COMMIT") == SQLITE_OK;
     if (!ok) {
         const std::string problem = oneLine(sqlite3_errmsg(db_));
@@ -402,14 +427,40 @@ bool SqliteSettingsStore::writePending() {
     pending_.clear();
     pendingRuns_.clear();
     tableReady_ = marked_ = true;
+    if (storedHook_) storedHook_();
+    if (!ghostProblem.empty() && !ghostFailureReported_) {
+        ghostFailureReported_ = true;
+        std::fprintf(stderr,
+                     "tolvo: cannot write a ghost to the save file %s (%s); the record is saved "
+                     "without it\n",
+                     path_.c_str(), ghostProblem.c_str());
+    }
     return true;
 }
 
-bool SqliteSettingsStore::writeRuns() {
-    if (pendingRuns_.empty()) return true;
+bool SqliteSettingsStore::writeRuns(std::string& ghostProblem) {
+    if (pendingRuns_.empty() || runsRefused_) return true;
+    // In a savepoint of its own: a runs table this version cannot write
+    // into (changed by hand, a view, a trigger that refuses rows) costs the
+    // ghost, never the record written beside it. A full disk or a failing
+    // device fails the whole write, as for the values.
+    if (execute(db_, "SAVEPOINT runs") != SQLITE_OK) return false;
+    std::string problem;
+    const int code = insertRuns(problem);
+    if (code == SQLITE_OK) return execute(db_, "RELEASE runs") == SQLITE_OK;
+    const bool tablesFault = code == SQLITE_ERROR || code == SQLITE_CONSTRAINT ||
+                             code == SQLITE_MISMATCH || code == SQLITE_TOOBIG;
+    if (!tablesFault) return false;  // the caller rolls the whole write back
+    ghostProblem = problem;
+    return execute(db_, "ROLLBACK TO runs") == SQLITE_OK && execute(db_, "RELEASE runs") == SQLITE_OK;
+}
+
+int SqliteSettingsStore::insertRuns(std::string& problem) {
     if (execute(db_, "CREATE TABLE IF NOT EXISTS runs (key TEXT PRIMARY KEY NOT NULL, "
-                     "format INTEGER NOT NULL, run BLOB NOT NULL)") != SQLITE_OK)
-        return false;
+                     "format INTEGER NOT NULL, run BLOB NOT NULL)") != SQLITE_OK) {
+        problem = oneLine(sqlite3_errmsg(db_));
+        return sqlite3_errcode(db_) & 0xff;
+    }
     Statement insert(db_, "INSERT OR REPLACE INTO runs (key, format, run) VALUES (?1, ?2, ?3)");
     bool ok = insert.status == SQLITE_OK;
     for (auto it = pendingRuns_.begin(); ok && it != pendingRuns_.end(); ++it) {
@@ -421,7 +472,9 @@ bool SqliteSettingsStore::writeRuns() {
                           static_cast<int>(it->second.bytes.size()), SQLITE_TRANSIENT);
         ok = sqlite3_step(insert.stmt) == SQLITE_DONE;
     }
-    return ok;
+    if (ok) return SQLITE_OK;
+    problem = oneLine(sqlite3_errmsg(db_));
+    return sqlite3_errcode(db_) & 0xff;
 }
 
 SettingsStore::RunRead SqliteSettingsStore::getRun(const std::string& key, Run& run) {
@@ -430,14 +483,15 @@ SettingsStore::RunRead SqliteSettingsStore::getRun(const std::string& key, Run& 
         run = pending->second;
         return RunRead::Found;
     }
-    if (db_ == nullptr) return RunRead::None;
+    if (db_ == nullptr || runsRefused_) return RunRead::None;
     // A store from before runs were kept has no table for them: no run.
-    {
-        Statement table(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'runs'");
-        if (table.status != SQLITE_OK) return RunRead::Unreadable;
-        const int status = sqlite3_step(table.stmt);
-        if (status == SQLITE_DONE) return RunRead::None;
-        if (status != SQLITE_ROW) return RunRead::Unreadable;
+    switch (SaveFileIdentity::runsTable(db_)) {
+        case SaveFileIdentity::NoRuns:
+            return RunRead::None;
+        case SaveFileIdentity::UsableRuns:
+            break;
+        default:
+            return RunRead::Unreadable;
     }
     Statement select(db_, "SELECT format, run FROM runs WHERE key = ?1");
     if (select.status != SQLITE_OK) return RunRead::Unreadable;

@@ -28,9 +28,14 @@ struct sqlite3_stmt;
 //    locked by another program all through launch): the file is left as it
 //    is, the store starts empty in memory, saves nothing this session and
 //    says so in one line on stderr. usable() stays true.
+//  - a file written by a newer version of the game: treated like another
+//    program's database.
 //  - a write that fails (read-only or full folder): the values stay in
 //    memory for the session and are retried at the next flush; stderr says
 //    so once.
+//  - a run the runs table does not take: the values written beside it are
+//    stored all the same, the run is dropped and stderr says so once. A runs
+//    table without one row a key is never read or written (said at launch).
 //  - stored values the game cannot trust: the game notes them with
 //    noteIgnored() while it loads and the store reports them together in
 //    one line on stderr at reportIgnored().
@@ -52,6 +57,7 @@ public:
     void noteIgnored(const std::string& key, const std::string& reason) override;
     void reportIgnored() override;
     void setWriteHook(WriteHook hook) override { hook_ = std::move(hook); }
+    void setStoredHook(StoredHook hook) override { storedHook_ = std::move(hook); }
     bool refresh(const std::string& key) override;
     RunRead getRun(const std::string& key, Run& run) override;
     void setRun(const std::string& key, const Run& run) override;
@@ -72,7 +78,7 @@ private:
         std::string text;
     };
 
-    enum class Load { Loaded, Busy, Foreign, Unreadable };
+    enum class Load { Loaded, Busy, Foreign, Newer, Unreadable };
 
     static Value columnValue(sqlite3_stmt* stmt, int column);
     void open();
@@ -85,7 +91,11 @@ private:
     long long pragmaInteger(const char* sql);
     bool loadAll(std::string& problem);
     bool writePending();
-    bool writeRuns();
+    // False when the whole write must fail; ghostProblem says why the runs
+    // alone were left out.
+    bool writeRuns(std::string& ghostProblem);
+    // SQLITE_OK, or the code of the failure with problem saying it.
+    int insertRuns(std::string& problem);
     void closeDb();
     void note(const std::string& key, const std::string& reason);
 
@@ -95,6 +105,8 @@ private:
     std::string error_;
     bool usable_ = true;
     bool writeFailureReported_ = false;
+    bool ghostFailureReported_ = false;
+    bool runsRefused_ = false;  // the runs table holds no key constraint: left alone
     bool tableReady_ = false;  // the settings table exists in the file
     bool marked_ = false;      // the file carries our mark
     int batchDepth_ = 0;
@@ -104,4 +116,5 @@ private:
     std::vector<std::string> ignored_;
     std::set<std::string> noted_;
     WriteHook hook_;
+    StoredHook storedHook_;
 };

@@ -164,6 +164,8 @@ TEST(DamagedStoreTest, AnotherProgramsDatabaseIsLeftUntouched) {
          "INSERT INTO settings VALUES ('SCO00-00-00N', 'A'), ('SCO00-00-00T', 1000);"},
         {"settings that are a view", "CREATE TABLE t (key TEXT PRIMARY KEY, value);"
                                      "CREATE VIEW settings AS SELECT * FROM t;"},
+        {"a format number without our id", "PRAGMA user_version = 3;"
+                                           "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value);"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.que);
@@ -172,6 +174,16 @@ TEST(DamagedStoreTest, AnotherProgramsDatabaseIsLeftUntouched) {
         sesionSobreArchivoIlegible(carpeta, readBytes(fuente.file("otro.db")),
                                    "is not a Tolvo save file");
     }
+}
+
+TEST(DamagedStoreTest, AStoreFromANewerVersionIsLeftUntouched) {
+    TempFolder fuente, carpeta;
+    ASSERT_TRUE(executeOnFile(fuente.file("nuevo.db"),
+        "PRAGMA application_id = 1416588406; PRAGMA user_version = 2;"
+        "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value);"
+        "INSERT INTO settings VALUES ('SCO00-00-00N', 'FUTURO'), ('SCO00-00-00T', 9000);"));
+    sesionSobreArchivoIlegible(carpeta, readBytes(fuente.file("nuevo.db")),
+                               "is from a newer version of Tolvo (format 2");
 }
 
 TEST(DamagedStoreTest, OurFilesAreMarkedAndOlderOnesTakenOver) {

@@ -3,6 +3,7 @@
 // reported once and left in the file as it is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "CoreWorld.h"
@@ -36,6 +37,15 @@ public:
         const bool ok = sqlite3_step(stmt) == SQLITE_DONE;
         sqlite3_finalize(stmt);
         return ok;
+    }
+    long long numero(const char* sql) {
+        sqlite3_stmt* stmt = nullptr;
+        long long valor = -1;
+        if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            valor = sqlite3_column_int64(stmt, 0);
+        sqlite3_finalize(stmt);
+        return valor;
     }
     std::string fila(const char* clave) {
         sqlite3_stmt* stmt = nullptr;
@@ -74,6 +84,11 @@ TEST(GhostStoreTest, EncodedRunReadsBackAsItWas) {
     EXPECT_EQ(leido.puntos.back().x, -32768);
     EXPECT_EQ(leido.puntos.back().y, 32767);
     EXPECT_EQ(leido.puntos.back().angulo, 192);
+
+    // The longest run a race can give: five minutes of updates and the start.
+    const Fantasma entera = carrera(300000, 18001);
+    ASSERT_TRUE(leido.decodificar(entera.codificar(), problema)) << problema;
+    EXPECT_EQ(leido.puntos.size(), 18001u);
 }
 
 TEST(GhostStoreTest, TheRecordAtPositionZeroShowsItsOwnRunOnly) {
@@ -131,6 +146,8 @@ TEST(GhostStoreTest, RowsTheGameCannotTrustAreIgnoredAndLeftAsTheyAre) {
     Fantasma lejos = carrera(9000, 20);
     lejos.puntos[0] = Fantasma::cuantizar(TablasCursos::xInicial[0] + 40, TablasCursos::Y_INICIAL, 0);
     lejos.nombre = "JUGADOR";
+    Fantasma debajo = lejos;
+    debajo.puntos[0] = Fantasma::cuantizar(TablasCursos::xInicial[0], TablasCursos::Y_INICIAL + 40, 0);
     larga.nombre = "JUGADOR";
     const std::string buena = [] {
         Fantasma f = carrera(9000, 20);
@@ -153,6 +170,7 @@ TEST(GhostStoreTest, RowsTheGameCannotTrustAreIgnoredAndLeftAsTheyAre) {
          "longer than five minutes"},
         {"away from the start", "UPDATE runs SET run = ?1", lejos.codificar(),
          "away from the start"},
+        {"below the start", "UPDATE runs SET run = ?1", debajo.codificar(), "away from the start"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.que);
@@ -186,6 +204,76 @@ TEST(GhostStoreTest, RowsTheGameCannotTrustAreIgnoredAndLeftAsTheyAre) {
 }
 
 TEST(GhostStoreTest, EditedRecordTableHidesTheGhostSilently) {
+    const struct {
+        const char* que;
+        const char* sql;
+    } casos[] = {
+        {"another time", "UPDATE settings SET value = 8999 WHERE key = 'SCO00-00-00T'"},
+        {"another name", "UPDATE settings SET value = 'OTRO' WHERE key = 'SCO00-00-00N'"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        TempFolder carpeta;
+        const std::string ruta = carpeta.file("tolvo.db");
+        {
+            CoreWorld world(carpeta.path());
+            Configuracion c;
+            grabarConFantasma(c, "JUGADOR", 9000, 20);
+        }
+        ASSERT_TRUE(Conexion(ruta).ejecutar(caso.sql));
+        ::testing::internal::CaptureStderr();
+        CoreWorld world(carpeta.path());
+        Configuracion c;
+        Fantasma f;
+        EXPECT_FALSE(c.LeerFantasma(0, 0, f));
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    }
+}
+
+TEST(GhostStoreTest, AGhostTheFileCannotTakeCostsTheGhostOnly) {
+    const struct {
+        const char* que;
+        const char* sql;
+    } casos[] = {
+        {"a trigger refuses rows",
+         "CREATE TABLE runs (key TEXT PRIMARY KEY NOT NULL, format INTEGER NOT NULL, run BLOB "
+         "NOT NULL); CREATE TRIGGER no BEFORE INSERT ON runs BEGIN SELECT RAISE(ABORT, 'no'); END"},
+        {"a column the game does not fill",
+         "CREATE TABLE runs (key TEXT PRIMARY KEY NOT NULL, format INTEGER NOT NULL, run BLOB "
+         "NOT NULL, coche INTEGER NOT NULL)"},
+        {"runs is a view", "CREATE VIEW runs AS SELECT 1 AS key, 1 AS format, x'00' AS run"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        TempFolder carpeta;
+        const std::string ruta = carpeta.file("tolvo.db");
+        {
+            CoreWorld world(carpeta.path());
+            Configuracion c;
+            c.GrabarNuevoHS("VIEJO", 9500, 0, 0, 0);
+        }
+        ASSERT_TRUE(Conexion(ruta).ejecutar(caso.sql));
+        for (const char* nombre : {"PRIMERO", "SEGUNDO"}) {  // this and a later session
+            SCOPED_TRACE(nombre);
+            ::testing::internal::CaptureStderr();
+            {
+                CoreWorld world(carpeta.path());
+                Configuracion c;
+                grabarConFantasma(c, nombre, c.tablaRecords[0][0][0].tiempo - 100, 20);
+                grabarConFantasma(c, nombre, c.tablaRecords[0][0][0].tiempo - 100, 20);
+                Fantasma f;
+                EXPECT_FALSE(c.LeerFantasma(0, 0, f));
+            }
+            const std::string dicho = ::testing::internal::GetCapturedStderr();
+            EXPECT_EQ(std::count(dicho.begin(), dicho.end(), '\n'), 1) << dicho;
+            EXPECT_NE(dicho.find("cannot write a ghost"), std::string::npos) << dicho;
+            EXPECT_EQ(readStoreFile(ruta).at("SCO00-00-00N").text, nombre);
+        }
+        EXPECT_EQ(readStoreFile(ruta).at("SCO00-00-04N").text, "VIEJO");
+    }
+}
+
+TEST(GhostStoreTest, AGhostTableWithoutOneRowAKeyIsLeftAlone) {
     TempFolder carpeta;
     const std::string ruta = carpeta.file("tolvo.db");
     {
@@ -193,13 +281,27 @@ TEST(GhostStoreTest, EditedRecordTableHidesTheGhostSilently) {
         Configuracion c;
         grabarConFantasma(c, "JUGADOR", 9000, 20);
     }
-    Conexion(ruta).ejecutar("UPDATE settings SET value = 8999 WHERE key = 'SCO00-00-00T'");
+    Conexion(ruta).ejecutar(
+        "CREATE TABLE copia AS SELECT * FROM runs; DROP TABLE runs;"
+        "CREATE TABLE runs (key TEXT, format INTEGER, run BLOB);"
+        "INSERT INTO runs SELECT * FROM copia; DROP TABLE copia;");
+    const std::string filaAntes = Conexion(ruta).fila("SCO00-00");
     ::testing::internal::CaptureStderr();
-    CoreWorld world(carpeta.path());
-    Configuracion c;
-    Fantasma f;
-    EXPECT_FALSE(c.LeerFantasma(0, 0, f));
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    {
+        CoreWorld world(carpeta.path());
+        Configuracion c;
+        Fantasma f;
+        EXPECT_FALSE(c.LeerFantasma(0, 0, f));
+        grabarConFantasma(c, "NUEVO", 8000, 12);
+        EXPECT_FALSE(c.LeerFantasma(0, 0, f));
+    }
+    const std::string dicho = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(dicho.begin(), dicho.end(), '\n'), 1) << dicho;
+    EXPECT_NE(dicho.find("ghosts are neither shown nor saved"), std::string::npos) << dicho;
+    EXPECT_EQ(readStoreFile(ruta).at("SCO00-00-00N").text, "NUEVO");
+    EXPECT_EQ(readStoreFile(ruta).at("SCO00-00-01N").text, "JUGADOR");
+    EXPECT_EQ(Conexion(ruta).fila("SCO00-00"), filaAntes);
+    EXPECT_EQ(Conexion(ruta).numero("SELECT count(*) FROM runs"), 1);
 }
 
 TEST(GhostStoreTest, StoreFromBeforeGhostsReadsAndTakesOne) {

@@ -232,7 +232,7 @@ Entradas tablaDelArchivo(const std::string& archivo, int numero, int dificultad)
     Entradas tabla;
     for (int p = 0; p < 10; ++p) {
         auto t = filas.find(clave(numero, dificultad, p, 'T'));
-        if (t == filas.end()) break;
+        if (t == filas.end() || t->second.integer == 0) continue;  // an empty entry
         tabla.emplace_back(filas.at(clave(numero, dificultad, p, 'N')).text, t->second.integer);
     }
     return tabla;
@@ -265,6 +265,11 @@ TEST_F(RecordsTest, RecordsAnotherCopyStoredMeanwhileAreKept) {
         {"entries both copies hold are not doubled",
          {{"A", 8400}}, {{"A", 8400}, {"B", 8400}}, "C", 8400,
          {{"A", 8400}, {"B", 8400}, {"C", 8400}}},
+        {"both copies store the same name and time: two records",
+         {}, {{"SAM", 8400}}, "SAM", 8400, {{"SAM", 8400}, {"SAM", 8400}}},
+        {"a record that moves up leaves its old place",
+         {{"X", -1}, {"Y", -1}, {"A", 9000}}, {{"X", -1}, {"Y", -1}, {"A", 9000}}, "B", 8000,
+         {{"B", 8000}, {"A", 9000}}},
         {"full table: both new records push out the slowest",
          diez, otraConMejor, "N", 5500,
          {{"O", 500}, {"E0", 1000}, {"E1", 2000}, {"E2", 3000}, {"E3", 4000}, {"E4", 5000},
