@@ -260,6 +260,8 @@ TEST_F(LauncherTest, FilesThatAreNotPlainFilesAreRefusedWithoutWaiting) {
         ASSERT_EQ(mkfifo((assets + "/" + entry.path().filename().string()).c_str(), 0644), 0);
     const std::string big = file("big.txt", "0 quit\n");
     std::filesystem::resize_file(big, 64 * 1024 * 1024 + 1);
+    const std::string atTheCap = file("cap.txt", "not a replay\n");
+    std::filesystem::resize_file(atTheCap, 64 * 1024 * 1024);
 
     const struct Case {
         std::string args;
@@ -273,6 +275,7 @@ TEST_F(LauncherTest, FilesThatAreNotPlainFilesAreRefusedWithoutWaiting) {
         {"--input " + big, 2, "tolvo: cannot read input script " + big + ": larger than 64 MB\n"},
         {"--replay " + fifo, 2, "tolvo: cannot read replay " + fifo + ": not a regular file\n"},
         {"--replay " + big, 2, "tolvo: cannot read replay " + big + ": larger than 64 MB\n"},
+        {"--replay " + atTheCap, 2, "tolvo: replay " + atTheCap + " line 1: not a replay"},
         {"--record " + fifo, 2, "tolvo: cannot write the replay " + fifo + ": not a regular file\n"},
         {"--record /dev/null", 2, "tolvo: cannot write the replay /dev/null: not a regular file\n"},
         {"--assets " + assets, 1, "tolvo: cannot load asset " + assets + "/"},

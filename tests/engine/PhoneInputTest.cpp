@@ -26,6 +26,9 @@ TEST(PhoneInputTest, SensorReadingsBecomeTheGamesTilt) {
         {"landscape 90, right edge down", 0, 4.9f, 8.5f, 90, 4.9 / g, 0, -8.5 / g},
         {"landscape 90, left edge down", 0, -4.9f, 8.5f, 90, -4.9 / g, 0, -8.5 / g},
         {"landscape 270, right edge down", 0, -4.9f, 8.5f, 270, 4.9 / g, 0, -8.5 / g},
+        // The device's x axis runs along the picture's height, turned, not mirrored.
+        {"landscape 90, the device's right side down", 4.9f, 0, 8.5f, 90, 0, -4.9 / g, -8.5 / g},
+        {"landscape 270, the device's right side down", 4.9f, 0, 8.5f, 270, 0, 4.9 / g, -8.5 / g},
         {"portrait, right edge down", -4.9f, 0, 8.5f, 0, 4.9 / g, 0, -8.5 / g},
         {"upside down, right edge down", 4.9f, 0, 8.5f, 180, 4.9 / g, 0, -8.5 / g},
         {"unknown rotation is taken as 0", -4.9f, 0, 8.5f, 45, 4.9 / g, 0, -8.5 / g},
