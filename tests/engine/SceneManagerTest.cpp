@@ -102,6 +102,23 @@ TEST_F(SceneManagerTest, ApplyingDuringADispatchIsPutOffAndTheLaterRequestWins) 
     EXPECT_EQ(calls, (std::vector<std::string>{"first.ended", "~early", "~first"}));
 }
 
+TEST_F(SceneManagerTest, ATouchEndsOnlyInTheLayersThatTookItsLatestStart) {
+    // A touch that starts again without having ended (an end the device
+    // lost) belongs to the layers that took the new start alone.
+    ProbeLayer* a = new ProbeLayer("a");
+    ProbeLayer* b = new ProbeLayer("b");
+    a->addChild(b);
+    a->setTouchEnabled(true);
+    manager.runWithScene(sceneWith(a));
+    manager.dispatchTouchesBegan({Touch(0, Point(1, 1))});
+    a->setTouchEnabled(false);
+    b->setTouchEnabled(true);
+    manager.dispatchTouchesBegan({Touch(0, Point(2, 2))});
+    a->setTouchEnabled(true);
+    manager.dispatchTouchesEnded({Touch(0, Point(2, 2))});
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.began", "b.began", "b.ended"}));
+}
+
 struct DispatchCase {
     const char* name;
     // What layer a's handler does to the others; the layers b and c of the

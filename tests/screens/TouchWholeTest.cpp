@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "engine/Engine.h"
 #include "screens/MenuPrincipal.h"
 #include "screens/SelEscenario.h"
 
@@ -58,6 +59,22 @@ TEST_F(TouchWholeTest, APressBegunDuringAScrollDoesNothingWhenLetGoAfterIt) {
         game->advance(40);
         EXPECT_EQ(cfg()->moneda, 4);
     }
+}
+
+TEST_F(TouchWholeTest, AFingerHeldOnTheMenuDoesNothingWhenLetGoOnTheNextScreen) {
+    cfg()->moneda = 3;
+    Engine& engine = game->engine();
+    auto view = [&](const Rect& r) { return game->scenes().convertToView(centre(r)); };
+    const Rect play = screen<MenuPrincipal>()->rectJugar;
+    engine.touchBegan(game->scenes().convertToView(Point(5, 5)), 1);
+    engine.touchBegan(view(play), 2);
+    engine.touchEnded(view(play), 2);
+    game->advance(1);
+    SelEscenario* sel = screen<SelEscenario>();
+    ASSERT_NE(sel, nullptr);
+    engine.touchEnded(view(sel->rectSiguienteMoneda), 1);
+    game->advance(40);
+    EXPECT_EQ(cfg()->moneda, 3);
 }
 
 TEST(TouchWhole, APressBegunOnTheIntroDoesNotPressTheMenu) {
