@@ -19,6 +19,15 @@ std::int64_t monotonicNanos() {
 
 }  // namespace
 
+WindowLoop::WindowLoop(SdlRenderer& renderer, DesktopInput& devices, std::string frameTimes,
+                       Sleeper sleep)
+    : renderer_(renderer),
+      devices_(devices),
+      frameTimesFile_(std::move(frameTimes)),
+      sleep_(sleep ? std::move(sleep) : [](std::int64_t nanos) {
+          std::this_thread::sleep_for(std::chrono::nanoseconds(nanos));
+      }) {}
+
 bool WindowLoop::presentWaited() const {
     // A present that does not wait returns in well under a millisecond; one
     // that waits for the refresh takes a fair share of the frame.
@@ -47,7 +56,7 @@ int WindowLoop::run(Engine& engine) {
         }
         const std::int64_t wait = engine.nanosUntilNextUpdate();
         if (wait > 0) {
-            std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
+            sleep_(wait);
         }
     }
     if (!frameTimesFile_.empty() && !writeFrameTimes() && engine.exitStatus() == 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,12 @@ class SdlRenderer;
 // followed by a sleep, so the loop never spins.
 class WindowLoop : public HostLoop {
 public:
+    // How the loop rests for the given nanoseconds (tests count the rests).
+    using Sleeper = std::function<void(std::int64_t nanos)>;
+
     // frameTimes: where to write the presented frames' intervals ("": none).
-    WindowLoop(SdlRenderer& renderer, DesktopInput& devices, std::string frameTimes = "")
-        : renderer_(renderer), devices_(devices), frameTimesFile_(std::move(frameTimes)) {}
+    WindowLoop(SdlRenderer& renderer, DesktopInput& devices, std::string frameTimes = "",
+               Sleeper sleep = nullptr);
     int run(Engine& engine) override;
 
 private:
@@ -32,5 +36,6 @@ private:
     SdlRenderer& renderer_;
     DesktopInput& devices_;
     std::string frameTimesFile_;
+    Sleeper sleep_;
     std::vector<std::int64_t> presentedAt_;
 };
