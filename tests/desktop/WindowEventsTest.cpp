@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -152,6 +153,40 @@ TEST_F(WindowEvents, LeavingTheWindowPausesARunningRaceAndComingBackRestartsTheL
         EXPECT_TRUE(engine_->scenes().isAnimating());
         EXPECT_EQ(logged("resumeMusic"), resumed + 1);
         EXPECT_EQ(race()->modoVista, TolvoScene::VISTA_PAUSA);  // until the player continues
+    }
+}
+
+TEST_F(WindowEvents, WhatChangesTheWindowsPictureRedrawsAStillMenu) {
+    const struct {
+        const char* name;
+        std::function<void()> event;
+    } cases[] = {
+        {"exposed", [this] { pushWindow(SDL_WINDOWEVENT_EXPOSED); }},
+        {"resized", [this] { pushWindow(SDL_WINDOWEVENT_SIZE_CHANGED); }},
+        {"back from the background",
+         [this] {
+             pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+             pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+         }},
+        // Only the switch's picture changes, in the same place.
+        {"sound switch clicked",
+         [this] {
+             auto* menu = dynamic_cast<MenuPrincipal*>(engine_->scenes().getRunningLayer());
+             const Point p = engine_->scenes().convertToView(
+                 Point(menu->rectSonido.getMidX(), menu->rectSonido.getMidY()));
+             pushClick(static_cast<int>(p.x), static_cast<int>(p.y));
+         }},
+    };
+    toMenu();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frames(10);
+        const std::int64_t still = engine_->drawnFrames();
+        frames(30);
+        ASSERT_EQ(engine_->drawnFrames(), still);
+        c.event();
+        frame();
+        EXPECT_EQ(engine_->drawnFrames(), still + 1);
     }
 }
 
