@@ -192,9 +192,24 @@ void ScreenControls::onAction(ControlAction action) {
         recordAction(*race, action);
         return;
     }
+    if (race != nullptr && race->modoVista == TolvoScene::VISTA_JUEGO && action == A::Restart) {
+        restart(*race);
+        return;
+    }
     Point where;
     if (target(action, where)) {
         tap(where);
+    }
+}
+
+void ScreenControls::restart(TolvoScene& race) {
+    // The way a finger does it: the pause button, then the pause popup's
+    // restart, with their clicks, the start sound and the events they send.
+    // A coin that dropped off the course takes no touch, and no restart.
+    tap(Point(race.rectPausa.getMidX(), race.rectPausa.getMidY()));
+    if (race.modoVista == TolvoScene::VISTA_PAUSA) {
+        const Rect& again = race.popupPause->rectReiniciar;
+        tap(Point(again.getMidX(), again.getMidY()));
     }
 }
 

@@ -13,7 +13,8 @@ class TolvoScene;
 // Turns the desktop's actions into touches on the running screen: each
 // action touches the centre of the button it stands for (the screens keep
 // their buttons' rectangles as public fields), so the game sees exactly what
-// a finger on the phone would give it. On the record popup typed text and
+// a finger on the phone would give it (R in a running race is two touches:
+// pause, then the popup's restart). On the record popup typed text and
 // the gamepad's d-pad work the on-screen keyboard key by key.
 class ScreenControls : public DesktopControls {
 public:
@@ -32,6 +33,8 @@ public:
 
 private:
     void tap(const Point& world);
+    // R in a running race: paused and restarted from the pause popup.
+    void restart(TolvoScene& race);
     void recordAction(TolvoScene& race, ControlAction action);
     void type(TolvoScene& race, std::uint32_t character);
     void touchKey(TolvoScene& race, int key);

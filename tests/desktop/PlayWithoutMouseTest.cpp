@@ -12,7 +12,9 @@
 #include <string>
 #include <utility>
 
+#include "app/InputScript.h"
 #include "app/ScreenControls.h"
+#include "app/ScriptPlayer.h"
 #include "core/Configuracion.h"
 #include "engine/SettingsStore.h"
 #include "engine/TextLabel.h"
@@ -272,6 +274,48 @@ TEST_F(PlayWithoutMouse, RaceKeysTouchTheRaceAndPopupButtons) {
         pressKey(engine, key);
     }
     EXPECT_EQ(game_.screenName(), "SelEscenario");
+}
+
+// R in a running race does what P and then R do: the same sounds, events
+// and touches, the coin back at the start and the clock from zero.
+TEST_F(PlayWithoutMouse, RInARunningRaceRacesAgainAsPauseThenRestartDo) {
+    struct Run {
+        std::vector<std::string> sounds, events;
+        float clockMs = -1;
+        b2Vec2 coin;
+    };
+    auto race = [this](const std::string& text) {
+        game_.startRace(0, 0);
+        game_.clearLog();
+        const ScriptParse script = parseInputScript(text);
+        EXPECT_TRUE(script.ok) << script.error;
+        ScriptPlayer player(script.events);
+        for (int frame = 0; frame <= 120; ++frame) {
+            player.runFrame(game_.engine(), frame);
+            game_.advance(1);
+        }
+        Run run;
+        run.sounds = game_.playedSounds();
+        run.events = game_.events();
+        TolvoScene* t = this->race();
+        run.clockMs = t->configuracion->actualizarCrono(t->relojInicio, t->relojActual, 0).milisegundos;
+        run.coin = t->cuerpoMoneda->GetPosition();
+        EXPECT_EQ(t->modoVista, TolvoScene::VISTA_JUEGO);
+        return run;
+    };
+    const Run byR = race("30 key Left down\n90 key Left up\n120 press R\n");
+    ASSERT_FALSE(byR.sounds.empty());
+    EXPECT_EQ(byR.sounds.back(), "PX-KT-SStart.ogg") << "no start sound at the restart";
+    EXPECT_LE(byR.clockMs, 20.0f) << "the clock did not start again";
+    const Run byPause = race("30 key Left down\n90 key Left up\n120 press P\n120 press R\n");
+    EXPECT_EQ(byR.sounds, byPause.sounds);
+    EXPECT_EQ(byR.events, byPause.events);
+    EXPECT_EQ(byR.clockMs, byPause.clockMs);
+    EXPECT_EQ(byR.coin.x, byPause.coin.x);
+    EXPECT_EQ(byR.coin.y, byPause.coin.y);
+    // The coin rolled before and stands at the start again.
+    const Run still = race("");
+    EXPECT_EQ(byR.coin.x, still.coin.x);
 }
 
 TEST_F(PlayWithoutMouse, TypingANameNeverActs) {
