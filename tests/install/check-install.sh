@@ -11,7 +11,15 @@ mkdir -p "$work/data"
 cmake --install "$build" --prefix "$prefix" > "$work/install.log"
 
 # every file in its place
-[ -x "$prefix/bin/tolvo" ] || fail "no bin/tolvo"
+[ -x "$prefix/games/tolvo" ] || fail "no games/tolvo"
+[ -f "$prefix/share/doc/tolvo/copyright" ] || fail "no share/doc/tolvo/copyright"
+[ -f "$prefix/share/doc/tolvo/changelog.Debian.gz" ] || fail "no share/doc/tolvo/changelog.Debian.gz"
+# the manual page says what --help does
+man=$prefix/share/man/man6/tolvo.6.gz
+[ -f "$man" ] || fail "no share/man/man6/tolvo.6.gz"
+for flag in $("$prefix/games/tolvo" --help | grep -o -- '--[a-z-]*' | sort -u); do
+  zcat "$man" | grep -qF -- "${flag//-/\\-}" || fail "the manual page does not name $flag"
+done
 baked=$(find "$build/assets" -type f ! -name .baked | wc -l)
 installed=$(find "$prefix/share/tolvo" -type f | wc -l)
 [ "$baked" -gt 0 ] && [ "$installed" -eq "$baked" ] ||
@@ -33,7 +41,7 @@ for size in $sizes; do
 done
 
 # the entry names the installed program and icon, and both validators pass
-grep -qx "Exec=tolvo" "$desktop" || fail "the desktop entry does not run tolvo"
+grep -qx "Exec=$prefix/games/tolvo" "$desktop" || fail "the desktop entry does not run $prefix/games/tolvo"
 grep -qx "Icon=$app" "$desktop" || fail "the desktop entry does not show the $app icon"
 desktop-file-validate "$desktop" || fail "desktop-file-validate refuses $desktop"
 appstreamcli validate --no-net --pedantic "$metainfo" > "$work/appstream.log" ||
@@ -45,11 +53,11 @@ fi
 
 # the installed game runs from anywhere and finds its files in the prefix
 cd "$work"
-"$prefix/bin/tolvo" --headless --frames 120 --data-dir "$work/data" > "$work/run.log" 2>&1 ||
+"$prefix/games/tolvo" --headless --frames 120 --data-dir "$work/data" > "$work/run.log" 2>&1 ||
   { cat "$work/run.log"; fail "the installed game did not run"; }
 # ... and only there: without its first picture it names the prefix's copy
 mv "$prefix/share/tolvo/PX-KT-GIntro1.png" "$work/"
-if "$prefix/bin/tolvo" --headless --frames 2 --data-dir "$work/data" > "$work/missing.log" 2>&1; then
+if "$prefix/games/tolvo" --headless --frames 2 --data-dir "$work/data" > "$work/missing.log" 2>&1; then
   fail "the installed game ran without its files"
 fi
 grep -q "cannot load asset $prefix/share/tolvo/PX-KT-GIntro1.png" "$work/missing.log" ||

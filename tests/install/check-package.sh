@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the .deb with CPack and reads it back:
-#   check-package.sh BUILD_DIR WORK_DIR APP_ID "ICON_SIZES"
+# Builds the .deb with CPack, reads it back and has lintian check it:
+#   check-package.sh BUILD_DIR WORK_DIR APP_ID "ICON_SIZES" LINTIAN
 set -euo pipefail
-build=$1 work=$2 app=$3 sizes=$4
+build=$1 work=$2 app=$3 sizes=$4 lintian=$5
 fail() { echo "install_package: $*" >&2; exit 1; }
 
 rm -rf "$work"
@@ -27,13 +27,25 @@ done
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 has() { grep -qx "$1" <<< "$contents" || fail "the package lacks $1"; }
-has ./usr/bin/tolvo
+has ./usr/games/tolvo
+has ./usr/share/man/man6/tolvo.6.gz
+has ./usr/share/doc/tolvo/copyright
+has ./usr/share/doc/tolvo/changelog.Debian.gz
 has ./usr/share/applications/$app.desktop
 has ./usr/share/metainfo/$app.metainfo.xml
 for size in $sizes; do has ./usr/share/icons/hicolor/${size}x${size}/apps/$app.png; done
 for f in "$build"/assets/*; do has "./usr/share/tolvo/$(basename "$f")"; done
-stray=$(grep -Ev '^\./usr/(bin/tolvo|share/(tolvo|applications|metainfo|icons|doc/tolvo)(/.*)?|bin|share|share/doc)?/?$' \
+stray=$(grep -Ev '^\./usr/(games(/tolvo)?|share/(tolvo|applications|metainfo|icons|doc/tolvo|man|lintian)(/.*)?|share|share/doc)?/?$' \
   <<< "$contents" || true)
 [ -z "$stray" ] || fail "the package holds files outside the game's folders: $stray"
+# the entry runs the packaged launcher
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/$app.desktop | grep -qx "Exec=/usr/games/tolvo" ||
+  fail "the desktop entry does not run /usr/games/tolvo"
+
+# lintian: not one error or warning (it notes that it runs as root)
+"$lintian" "$deb" > "$work/lintian.log" 2>&1 || true
+if grep -E '^[EW]: ' "$work/lintian.log"; then
+  fail "lintian has errors or warnings on $(basename "$deb")"
+fi
 rm -rf "$work"
 echo "install_package: ok"

@@ -1,0 +1,61 @@
+# Writes the manual page tolvo.6 from the launcher's --help, so the two never
+# disagree:
+#   cmake -DTOLVO=<launcher> -DVERSION=<x.y.z> -DDATE=<yyyy-mm-dd> -DSUMMARY=<text>
+#         -DDESCRIPTION=<text> -DOUT=<tolvo.6> -P ManPage.cmake
+# The help's first line is the synopsis; a line at its left edge that names a
+# block ("Keyboard:", "Input script (--input): ...") starts a section; every
+# other line is kept as it is laid out, in no-fill mode.
+execute_process(COMMAND ${TOLVO} --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "ManPage.cmake: ${TOLVO} --help failed (${status})")
+endif()
+
+# Text for roff: backslashes, minus signs, and a leading dot or quote.
+function(roff text out)
+  string(REPLACE "\\" "\\e" text "${text}")
+  string(REPLACE "-" "\\-" text "${text}")
+  if(text MATCHES "^[.']")
+    set(text "\\&${text}")
+  endif()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+roff("${SUMMARY}" summary)
+roff("${DESCRIPTION}" description)
+set(page ".TH TOLVO 6 ${DATE} \"tolvo ${VERSION}\" \"Games\"\n")
+string(APPEND page ".SH NAME\ntolvo \\- ${summary}\n")
+set(synopsis "")
+set(body "")
+
+string(REPLACE ";" "\\;" help "${help}")
+string(REPLACE "\n" ";" lines "${help}")
+set(open FALSE)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^Usage: (.*)$")
+    roff("${CMAKE_MATCH_1}" usage)
+    set(synopsis ".SH SYNOPSIS\n.nf\n${usage}\n.fi\n")
+  elseif(line MATCHES "^([A-Z][A-Za-z ]*( \\([^)]*\\))?):(.*)$")
+    string(TOUPPER "${CMAKE_MATCH_1}" name)
+    roff("${name}" name)
+    string(STRIP "${CMAKE_MATCH_3}" rest)
+    if(open)
+      string(APPEND body ".fi\n")
+    endif()
+    string(APPEND body ".SH ${name}\n.nf\n")
+    set(open TRUE)
+    if(NOT rest STREQUAL "")
+      roff("${rest}" rest)
+      string(APPEND body "${rest}\n")
+    endif()
+  elseif(open AND NOT line STREQUAL "")
+    roff("${line}" line)
+    string(APPEND body "${line}\n")
+  endif()
+endforeach()
+if(open)
+  string(APPEND body ".fi\n")
+endif()
+string(APPEND page "${synopsis}.SH DESCRIPTION\n${description}\n${body}")
+string(APPEND page ".SH FILES\n.TP\n.I $XDG_DATA_HOME/tolvo/tolvo.db\n")
+string(APPEND page "the records and the ghosts (~/.local/share/tolvo when XDG_DATA_HOME is not set)\n")
+file(WRITE "${OUT}" "${page}")
