@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/RegularFile.h"
+#include "platform/FileStream.h"
 
 LabelFonts::~LabelFonts() {
     for (auto& entry : fonts_) {
@@ -18,10 +18,12 @@ TTF_Font* LabelFonts::font(const std::string& path, int pointSize, std::string& 
     if (it != fonts_.end()) {
         return it->second;
     }
-    if (!RegularFile::readable(path, why)) {
+    // SDL_ttf reads the face as it needs it, from the file opened here.
+    SDL_RWops* stream = FileStream::open(path, why);
+    if (stream == nullptr) {
         return nullptr;
     }
-    TTF_Font* opened = TTF_OpenFont(path.c_str(), pointSize);
+    TTF_Font* opened = TTF_OpenFontRW(stream, 1, pointSize);
     if (opened == nullptr) {
         why = TTF_GetError();
         return nullptr;

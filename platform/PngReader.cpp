@@ -1,14 +1,13 @@
 #include "platform/PngReader.h"
 
+#include "platform/ImageLimit.h"
+
 #include <png.h>
 
 #include <csetjmp>
 #include <cstring>
 
 namespace {
-
-// The largest image read here: 256 MB of pixels (a 8192 x 8192 picture).
-const std::uint64_t MAX_PIXEL_BYTES = 256ull * 1024 * 1024;
 
 struct Source {
     const std::string* bytes;
@@ -83,7 +82,7 @@ bool PngReader::header(const std::string& bytes, PngHeader& header) {
 bool PngReader::handles(const PngHeader& header) {
     return header.bitDepth == 8 &&
            (header.colourType == PNG_COLOR_TYPE_RGB || header.colourType == PNG_COLOR_TYPE_RGBA) &&
-           static_cast<std::uint64_t>(header.width) * header.height * 4 <= MAX_PIXEL_BYTES;
+           header.width <= ImageLimit::MAX_SIDE && header.height <= ImageLimit::MAX_SIDE;
 }
 
 PngReader::Result PngReader::read(const std::string& bytes, std::vector<std::uint8_t>& pixels,

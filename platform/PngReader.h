@@ -19,7 +19,8 @@ struct PngHeader {
 // would hold:
 //   RGB   SDL_PIXELFORMAT_RGB888   (bytes B, G, R, 0)
 //   RGBA  SDL_PIXELFORMAT_ABGR8888 (bytes R, G, B, A)
-// Any other kind of image is left to SDL_image (NotHandled).
+// Any other kind of image, and one larger than ImageLimit allows, is left
+// to SDL_image (NotHandled), which its loaders check against that limit.
 class PngReader {
 public:
     enum class Result { Decoded, Damaged, NotHandled };

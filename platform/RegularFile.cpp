@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-int RegularFile::openChecked(const std::string& path, std::string& why) {
+int RegularFile::open(const std::string& path, std::string& why) {
     // Non-blocking, so that a FIFO opens at once and can be told apart.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -24,7 +24,7 @@ int RegularFile::openChecked(const std::string& path, std::string& why) {
 }
 
 bool RegularFile::readable(const std::string& path, std::string& why) {
-    const int fd = openChecked(path, why);
+    const int fd = open(path, why);
     if (fd < 0) return false;
     ::close(fd);
     return true;
@@ -32,7 +32,7 @@ bool RegularFile::readable(const std::string& path, std::string& why) {
 
 bool RegularFile::read(const std::string& path, std::size_t maxBytes, std::string& text,
                        std::string& why) {
-    const int fd = openChecked(path, why);
+    const int fd = open(path, why);
     if (fd < 0) return false;
     text.clear();
     char buffer[65536];

@@ -15,7 +15,8 @@ public:
     // Reads the whole file, refusing one larger than maxBytes.
     static bool read(const std::string& path, std::size_t maxBytes, std::string& text,
                      std::string& why);
-
-private:
-    static int openChecked(const std::string& path, std::string& why);
+    // Opens the path once and checks what was opened: the descriptor of a
+    // regular file (opened read-only, non-blocking, close-on-exec), or -1
+    // with why set. Read from it rather than opening the path again.
+    static int open(const std::string& path, std::string& why);
 };

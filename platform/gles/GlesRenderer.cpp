@@ -12,6 +12,9 @@
 
 #include "engine/Fatal.h"
 #include "platform/QuietStderr.h"
+#include "platform/ImageDecodeQueue.h"
+#include "platform/ImageLimit.h"
+#include "platform/PngReader.h"
 #include "platform/RegularFile.h"
 #include "platform/gles/GlesTexture.h"
 #include "platform/gles/GlesTextureSet.h"
@@ -44,6 +47,9 @@ GlesRenderer::GlesRenderer(const GlesRendererOptions& options)
     }
     fonts_ = std::make_unique<LabelFonts>();
     buildPipeline();
+    GLint maxTexture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+    maxImageSide_ = ImageLimit::sideFor(maxTexture);
 }
 
 GlesRenderer::~GlesRenderer() {
@@ -123,13 +129,18 @@ SDL_Surface* GlesRenderer::decode(const GlesTexture::Source& source, bool& opaqu
         int height = 0;
         return rasterise(source.path, source.pointSize, source.text, width, height);
     }
-    if (!RegularFile::readable(source.path, lastError_)) {
+    // Read once from what was opened; the size is checked before decoding.
+    std::string bytes;
+    PngHeader header;
+    if (!RegularFile::read(source.path, ImageDecodeQueue::MAX_IMAGE_BYTES, bytes, lastError_) ||
+        !ImageLimit::fits(bytes, maxImageSide_, header, lastError_)) {
         return nullptr;
     }
     SDL_Surface* surface = nullptr;
     {
         QuietStderr quiet;
-        surface = IMG_Load(source.path.c_str());
+        SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        surface = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
     }
     if (surface == nullptr) {
         lastError_ = IMG_GetError();

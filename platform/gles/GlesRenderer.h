@@ -121,6 +121,7 @@ private:
     std::shared_ptr<GlesTextureSet> textures_;
     std::unique_ptr<LabelFonts> fonts_;  // made once SDL_ttf is up
     std::string lastError_;
+    int maxImageSide_ = 0;  // the longest side of an image loaded (ImageLimit)
     int lastDrawCalls_ = 0;
     int lastQuads_ = 0;
     std::thread::id thread_;

@@ -35,7 +35,7 @@ bool loadInto(MixerLibrary& mix, std::string& error) {
            find(library, "Mix_PlayChannelTimed", mix.playChannel, error) &&
            find(library, "Mix_HaltChannel", mix.haltChannel, error) &&
            find(library, "Mix_Playing", mix.playing, error) &&
-           find(library, "Mix_LoadMUS", mix.loadMusic, error) &&
+           find(library, "Mix_LoadMUS_RW", mix.loadMusic, error) &&
            find(library, "Mix_FreeMusic", mix.freeMusic, error) &&
            find(library, "Mix_PlayMusic", mix.playMusic, error) &&
            find(library, "Mix_HaltMusic", mix.haltMusic, error) &&

@@ -26,7 +26,7 @@ struct MixerLibrary {
     int (*playChannel)(int channel, Mix_Chunk* chunk, int loops, int ticks) = nullptr;
     int (*haltChannel)(int channel) = nullptr;
     int (*playing)(int channel) = nullptr;
-    Mix_Music* (*loadMusic)(const char* file) = nullptr;
+    Mix_Music* (*loadMusic)(SDL_RWops* source, int freeSource) = nullptr;
     void (*freeMusic)(Mix_Music* music) = nullptr;
     int (*playMusic)(Mix_Music* music, int loops) = nullptr;
     int (*haltMusic)() = nullptr;

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/RegularFile.h"
+#include "platform/FileStream.h"
 #include "platform/sdl/MixerLibrary.h"
 #include "platform/QuietStderr.h"
 
@@ -81,13 +81,14 @@ Mix_Chunk* SdlAudio::chunk(const std::string& path) {
     if (it != chunks_.end()) {
         return it->second;
     }
-    if (!RegularFile::readable(path, lastError_)) {
+    SDL_RWops* stream = FileStream::open(path, lastError_);
+    if (stream == nullptr) {
         return nullptr;
     }
     Mix_Chunk* loaded = nullptr;
     {
         QuietStderr quiet;
-        loaded = mix_.loadWav(SDL_RWFromFile(path.c_str(), "rb"), 1);
+        loaded = mix_.loadWav(stream, 1);
     }
     if (loaded == nullptr) {
         lastError_ = SDL_GetError();
@@ -130,13 +131,15 @@ bool SdlAudio::loadMusic(const std::string& path) {
     if (music_ != nullptr && musicPath_ == path) {
         return true;
     }
-    if (!RegularFile::readable(path, lastError_)) {
+    // Streamed while it plays: the music keeps the file it opened.
+    SDL_RWops* stream = FileStream::open(path, lastError_);
+    if (stream == nullptr) {
         return false;
     }
     Mix_Music* loaded = nullptr;
     {
         QuietStderr quiet;
-        loaded = mix_.loadMusic(path.c_str());
+        loaded = mix_.loadMusic(stream, 1);
     }
     if (loaded == nullptr) {
         lastError_ = SDL_GetError();

@@ -17,6 +17,7 @@
 #include "platform/sdl/PendingImage.h"
 #include "platform/PngReader.h"
 #include "platform/sdl/PngFile.h"
+#include "platform/ImageLimit.h"
 #include "platform/RegularFile.h"
 #include "platform/sdl/SdlImageFormat.h"
 #include "platform/sdl/SdlTexture.h"
@@ -141,6 +142,10 @@ SdlRenderer::SdlRenderer(const SdlRendererOptions& options,
     softwareRenderer_ =
         SDL_GetRendererInfo(renderer_, &info) == 0 && std::strcmp(info.name, "software") == 0;
     decodesAhead_ = SdlImageFormat::takesPngReaderPixels(renderer_);
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        maxImageSide_ =
+            ImageLimit::sideFor(std::min(info.max_texture_width, info.max_texture_height));
+    }
     if (window_ != nullptr) {
         SDL_AddEventWatch(&SdlRenderer::watchEvents, this);
     }
@@ -267,8 +272,10 @@ std::shared_ptr<Texture> SdlRenderer::loadImage(const std::string& path) {
         return nullptr;
     }
     PngHeader header;
-    if (decodesAhead_ && PngReader::header(job ? job->bytes : bytes, header) &&
-        PngReader::handles(header)) {
+    if (!ImageLimit::fits(job ? job->bytes : bytes, maxImageSide_, header, lastError_)) {
+        return nullptr;
+    }
+    if (decodesAhead_ && PngReader::handles(header)) {
         // Decoded on a worker while the scene is built; the texture is made
         // when it is first drawn, or at the end of a frame once decoded.
         if (job == nullptr) {

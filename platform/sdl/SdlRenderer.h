@@ -12,6 +12,7 @@
 #include "engine/Display.h"
 #include "engine/Renderer.h"
 #include "platform/ImageDecodeQueue.h"
+#include "platform/ImageLimit.h"
 #include "platform/LabelFonts.h"
 
 struct SDL_FRect;
@@ -148,6 +149,7 @@ private:
     std::shared_ptr<int> alive_;
     std::unique_ptr<ImageDecodeQueue> decoder_;
     bool decodesAhead_ = false;
+    int maxImageSide_ = ImageLimit::MAX_SIDE;  // the longest side of an image loaded
     std::vector<std::weak_ptr<SdlTexture>> pendingTextures_;
     LabelFonts fonts_;
     std::map<ScaledKey, ScaledCopy> scaled_;

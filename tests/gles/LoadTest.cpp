@@ -6,6 +6,9 @@
 #include "engine/AssetPath.h"
 #include "tests/gles/GlesTarget.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/OpenCounter.h"
+#include "tests/support/PngClaim.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -32,7 +35,26 @@ TEST(LoadTest, WhatCannotBeLoadedGivesNoTextureAndAReason) {
     EXPECT_EQ(r.lastError(), "not a regular file");
     EXPECT_EQ(r.renderText(fifo, 20, "Tolvo"), nullptr);
     EXPECT_EQ(r.lastError(), "not a regular file");
+    // An image that claims more pixels than a texture holds is not decoded.
+    const std::string huge = folder.path() + "/PX-KT-GHuge.png";
+    writeBytes(huge, pngClaiming(readBytes(asset("PX-KT-GIntro1.png")), 30000, 30000, 6));
+    EXPECT_EQ(r.loadImage(huge), nullptr);
+    EXPECT_EQ(r.lastError(),
+              "an image of 30000 x 30000 pixels, larger than the 8192 x 8192 the renderer can hold");
     EXPECT_EQ(r.liveTextures(), 0);
+}
+
+TEST(LoadTest, AnImageIsOpenedOnce) {
+    GlesTarget target(64, 64);
+    ASSERT_TRUE(target.ready()) << target.error();
+    TempFolder folder("tolvo-gles-open");
+    ASSERT_TRUE(folder.ready());
+    const std::string copy = folder.path() + "/PX-KT-GIntro1.png";
+    writeBytes(copy, readBytes(asset("PX-KT-GIntro1.png")));
+    OpenCounter counter(copy);
+    ASSERT_TRUE(counter.ready());
+    EXPECT_NE(target.renderer().loadImage(copy), nullptr);
+    EXPECT_EQ(counter.opens(), 1);
 }
 
 TEST(LoadTest, ScreenshotThatCannotBeWrittenFails) {

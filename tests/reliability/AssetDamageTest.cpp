@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "tests/support/FileBytes.h"
+#include "tests/support/PngClaim.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -212,6 +213,36 @@ TEST_F(AssetDamageTest, DamagedFileIsNamedInOneLineAndNeverCrashes) {
                 EXPECT_TRUE(reported) << "status " << run.status << ", stderr: " << run.errors;
             }
         }
+    }
+}
+
+TEST_F(AssetDamageTest, AnImageClaimingAHugeSizeIsRefusedBeforeDecoding) {
+    // A few kilobytes may claim 30000 x 30000 pixels: 3.6 GB, whose row
+    // offsets no decoder should be left to compute. Both ways of decoding:
+    // the game's own reader (RGBA), and SDL_image's for other kinds (palette).
+    const struct {
+        const char* file;
+        int colourType;
+        std::vector<std::string> until;
+    } cases[] = {
+        {"PX-KT-GIntro1.png", 6, {"--frames", "2"}},  // read ahead, before the window opens
+        {"PX-KT-GFondo_HUD.png", 3, {"--race", "0:0", "--frames", "3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path assets = assetsWith(c.file, Damage::Missing);
+        writeBytes(assets / c.file,
+                   pngClaiming(readBytes(fs::path(TOLVO_ASSET_DIR) / c.file), 30000, 30000,
+                               c.colourType));
+        std::vector<std::string> arguments = {"--assets", assets.string(), "--data-dir",
+                                              (root() / "data").string()};
+        arguments.insert(arguments.end(), c.until.begin(), c.until.end());
+        const GameRun run = runGame(arguments, root(), "");
+        EXPECT_EQ(run.signal, 0) << run.errors;
+        EXPECT_EQ(run.status, 1) << run.errors;
+        EXPECT_EQ(run.errors, "tolvo: cannot load asset " + (assets / c.file).string() +
+                                  ": an image of 30000 x 30000 pixels, larger than the 8192 x "
+                                  "8192 the renderer can hold\n");
     }
 }
 
