@@ -1,0 +1,337 @@
+// The game in a web page. The launcher's flags come from the page's query
+// string (QueryFlags: ?race=2:1&autoplay is --race 2:1 --autoplay), or from
+// the arguments the page hands the module. The page's animation frames
+// drive the engine by its monotonic time (Engine::advance: fixed 1/60 s
+// updates), except in a headless run, which plays its updates at once, one
+// after another, as the desktop's headless run does.
+//
+// Start: main() parses the flags, then the page mounts the data folder kept
+// in IndexedDB, fetches the files the flags name (--input, --replay: URLs
+// relative to the page) and waits for the page's assets; tolvo_start() then
+// builds the engine and the game. When the run ends (a --frames limit, the
+// end of an autoplay race or a replay) the screenshot asked for is saved
+// in the page's file system, the store written back, and the exit status
+// given to the page (WebPage::reportExit).
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/InputScript.h"
+#include "app/LaunchOptions.h"
+#include "app/QuickRace.h"
+#include "app/RaceResults.h"
+#include "app/ReplayFile.h"
+#include "app/ReplayPlayer.h"
+#include "app/ScreenControls.h"
+#include "app/ScriptPlayer.h"
+#include "app/SessionRecorder.h"
+#include "core/GameApplication.h"
+#include "engine/Engine.h"
+#include "engine/Fatal.h"
+#include "engine/FatalError.h"
+#include "engine/SceneManager.h"
+#include "platform/RegularFile.h"
+#include "platform/web/QueryFlags.h"
+#include "platform/web/WebCanvas.h"
+#include "platform/web/WebInput.h"
+#include "platform/web/WebPage.h"
+#include "platform/web/WebPlatform.h"
+#include "tools/autoplay/SceneAutoplay.h"
+
+namespace {
+
+const char* const kAssetDir = "/assets";
+const char* const kDataDir = "/data";
+const char* const kInputPath = "/fetched/input.txt";
+const char* const kReplayPath = "/fetched/replay.txt";
+const std::size_t kMaxInputBytes = 64 * 1024 * 1024;
+
+// Everything one run in the page holds, from tolvo_start to its end.
+class WebRun {
+public:
+    explicit WebRun(LaunchOptions options) : o_(std::move(options)) {}
+
+    void start();
+    void frame();
+    void pageHidden();
+
+private:
+    bool readInputs(std::string& error);
+    void buildGame();
+    void finish(int status);
+    void failed(const std::string& message);
+
+    LaunchOptions o_;
+    std::vector<ScriptEvent> script_;
+    bool replaying_ = false;
+    Replay replay_;
+    std::unique_ptr<SessionRecorder> recorder_;
+    std::unique_ptr<Engine> engine_;
+    WebCanvas* canvas_ = nullptr;
+    WebInput* input_ = nullptr;
+    std::unique_ptr<ScreenControls> controls_;
+    std::unique_ptr<GameApplication> game_;
+    std::unique_ptr<ScriptPlayer> scriptPlayer_;
+    std::unique_ptr<ReplayPlayer> replayPlayer_;
+    std::unique_ptr<RaceResults> results_;
+    std::unique_ptr<SceneAutoplay> autoplay_;
+    bool running_ = false;
+};
+
+WebRun* g_run = nullptr;
+
+void runFrame(void*) {
+    if (g_run != nullptr) g_run->frame();
+}
+
+bool WebRun::readInputs(std::string& error) {
+    std::string text;
+    std::string why;
+    if (!o_.inputFile.empty()) {
+        if (!RegularFile::read(kInputPath, kMaxInputBytes, text, why)) {
+            error = "cannot read input script " + o_.inputFile + ": " + why;
+            return false;
+        }
+        ScriptParse parsed = parseInputScript(text);
+        if (!parsed.ok) {
+            error = "input script " + o_.inputFile + " " + parsed.error;
+            return false;
+        }
+        script_ = std::move(parsed.events);
+    }
+    if (!o_.replayFile.empty()) {
+        if (!RegularFile::read(kReplayPath, kMaxInputBytes, text, why)) {
+            error = "cannot read replay " + o_.replayFile + ": " + why;
+            return false;
+        }
+        ReplayParse parsed = parseReplay(text);
+        if (!parsed.ok) {
+            error = "replay " + o_.replayFile + " " + parsed.error;
+            return false;
+        }
+        replay_ = std::move(parsed.replay);
+        replaying_ = true;
+    }
+    if (!o_.recordFile.empty()) {
+        recorder_ = std::make_unique<SessionRecorder>();
+        if (!recorder_->open(o_.recordFile, error)) return false;
+    }
+    return true;
+}
+
+void WebRun::buildGame() {
+    EngineOptions e;
+    e.windowWidth = o_.windowWidth;
+    e.windowHeight = o_.windowHeight;
+    if (replaying_) {
+        e.windowWidth = replay_.start.width;
+        e.windowHeight = replay_.start.height;
+    }
+    e.assetDir = o_.assetDir.empty() ? kAssetDir : o_.assetDir;
+    e.dataDir = o_.dataDir.empty() ? kDataDir : o_.dataDir;
+    e.logEvents = o_.logEvents;
+    e.tiltSensitivity = o_.tiltSensitivity;
+    e.imagesShownFirst = GameApplication::imagenesIniciales();
+    WebBackends web = WebPlatform::make(e, o_.headless);
+    canvas_ = web.canvas;
+    input_ = web.input;
+    engine_ = std::make_unique<Engine>(e, std::move(web.backends));
+    canvas_->attach(engine_.get());
+    controls_ = std::make_unique<ScreenControls>(*engine_);
+    engine_->setControls(controls_.get());
+    game_ = std::make_unique<GameApplication>();
+    game_->run();
+
+    ReplayStart start;
+    start.race = o_.race;
+    start.course = o_.raceCourse;
+    start.difficulty = o_.raceDifficulty;
+    start.kids = o_.raceKids;
+    if (replaying_) {
+        start = replay_.start;
+        engine_->setLiveInput(false);
+    }
+    if (start.race) {
+        startQuickRace(*game_, start.course, start.difficulty, start.kids, 0);
+    }
+    if (recorder_) {
+        const Size size = engine_->scenes().getWinSize();
+        start.width = static_cast<int>(size.width);
+        start.height = static_cast<int>(size.height);
+        recorder_->start(start);
+        recorder_->attach(*engine_);
+    }
+}
+
+void WebRun::start() {
+    const bool before = setFatalErrorsThrow(true);
+    try {
+        std::string error;
+        if (!readInputs(error)) {
+            std::fprintf(stderr, "tolvo: %s\n", error.c_str());
+            WebPage::reportExit(2);
+            return;
+        }
+        buildGame();
+        Engine& engine = *engine_;
+        if (o_.autoplay) {
+            autoplay_ = std::make_unique<SceneAutoplay>(engine, o_.raceCourse, o_.raceDifficulty,
+                                                        o_.raceKids, &std::cout);
+            // The controller steers: the page's devices lean nothing.
+            engine.setLiveInput(false);
+        } else if (replaying_) {
+            replayPlayer_ = std::make_unique<ReplayPlayer>(std::move(replay_));
+        } else {
+            scriptPlayer_ = std::make_unique<ScriptPlayer>(std::move(script_));
+        }
+        if (replaying_ || recorder_) {
+            results_ = std::make_unique<RaceResults>(std::cout);
+        }
+        const std::int64_t limit = o_.frames >= 0 ? o_.frames : (o_.autoplay && o_.headless ? 20000 : -1);
+        engine.setFrameHook([this, &engine, limit](std::int64_t frame) {
+            if (limit >= 0 && frame >= limit) {
+                engine.requestQuit(autoplay_ ? 1 : 0);
+                return;
+            }
+            if (autoplay_) {
+                autoplay_->onFrame(frame);
+            } else if (replayPlayer_) {
+                replayPlayer_->runFrame(engine, frame);
+            } else if (scriptPlayer_) {
+                scriptPlayer_->runFrame(engine, frame);
+            }
+            if (results_) results_->onFrame(engine);
+        });
+        running_ = true;
+        if (o_.headless) {
+            // Every update at once: the page waits, as a headless run does.
+            finish(engine.runLoop());
+            return;
+        }
+        WebPage::watchPageHide();
+        emscripten_set_main_loop_arg(&runFrame, nullptr, 0, false);
+    } catch (const FatalError& error) {
+        failed(error.what());
+    }
+    setFatalErrorsThrow(before);
+}
+
+void WebRun::frame() {
+    if (!running_) return;
+    const bool before = setFatalErrorsThrow(true);
+    try {
+        if (canvas_->lost()) {
+            // No context to draw in: the game waits until the page gives
+            // it back, and makes up no time for the wait.
+            engine_->restartRealTime();
+        } else {
+            engine_->advance(static_cast<std::int64_t>(emscripten_get_now() * 1e6));
+        }
+        if (engine_->quitRequested()) {
+            emscripten_cancel_main_loop();
+            finish(engine_->exitStatus());
+        }
+    } catch (const FatalError& error) {
+        emscripten_cancel_main_loop();
+        failed(error.what());
+    }
+    setFatalErrorsThrow(before);
+}
+
+void WebRun::pageHidden() {
+    if (input_ != nullptr) input_->pageHidden();
+    WebPage::keepData();
+}
+
+void WebRun::finish(int status) {
+    running_ = false;
+    Engine& engine = *engine_;
+    if (autoplay_ && status == 0 && autoplay_->result() == SceneAutoplay::Lost) status = 1;
+    if (scriptPlayer_ && scriptPlayer_->failed() && status == 0) status = 1;
+    if (!o_.screenshot.empty() && !engine.saveScreenshot(o_.screenshot) && status == 0) {
+        status = 1;
+    }
+    std::string problem;
+    if (recorder_ && !recorder_->close(problem)) {
+        std::fprintf(stderr, "tolvo: %s\n", problem.c_str());
+        if (status == 0) status = 1;
+    }
+    engine.setFrameHook(nullptr);
+    autoplay_.reset();
+    engine.setControls(nullptr);
+    // The screens point at the game's shared state: they go before it does.
+    engine.scenes().purge();
+    game_.reset();
+    engine_.reset();
+    std::cout.flush();
+    WebPage::keepData();
+    WebPage::reportExit(status);
+}
+
+void WebRun::failed(const std::string& message) {
+    running_ = false;
+    std::fflush(stdout);
+    std::fprintf(stderr, "tolvo: %s\n", message.c_str());
+    WebPage::reportExit(1);
+}
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "tolvo: %s\n", message.c_str());
+    WebPage::reportExit(2);
+    return 2;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void tolvo_start() {
+    if (g_run != nullptr) g_run->start();
+}
+
+EMSCRIPTEN_KEEPALIVE void tolvo_start_failed(const char* reason) {
+    std::fprintf(stderr, "tolvo: %s\n", reason);
+    WebPage::reportExit(2);
+}
+
+EMSCRIPTEN_KEEPALIVE void tolvo_page_hide() {
+    if (g_run != nullptr) g_run->pageHidden();
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) args = QueryFlags::toArguments(WebPage::queryString());
+    const LaunchParse parsed = parseLaunchOptions(args);
+    if (!parsed.ok) return usageError(parsed.error);
+    const LaunchOptions& o = parsed.options;
+    if (o.help) {
+        std::fputs(launchHelp().c_str(), stdout);
+        WebPage::reportExit(0);
+        return 0;
+    }
+    if (o.version) {
+        std::printf("tolvo %s\n", TOLVO_VERSION);
+        WebPage::reportExit(0);
+        return 0;
+    }
+    std::vector<std::string> urls;
+    std::vector<std::string> paths;
+    if (!o.inputFile.empty()) {
+        urls.push_back(o.inputFile);
+        paths.push_back(kInputPath);
+    }
+    if (!o.replayFile.empty()) {
+        urls.push_back(o.replayFile);
+        paths.push_back(kReplayPath);
+    }
+    g_run = new WebRun(o);
+    WebPage::prepare(o.dataDir.empty() ? kDataDir : o.dataDir, urls, paths);
+    return 0;
+}

@@ -1,0 +1,163 @@
+#include "platform/web/WebPage.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdlib>
+
+namespace {
+
+// clang-format off
+EM_JS(char*, tolvoQueryString, (), {
+    const text = (typeof location !== 'undefined' && location.search) ? location.search : "";
+    const size = lengthBytesUTF8(text) + 1;
+    const out = _malloc(size);
+    stringToUTF8(text, out, size);
+    return out;
+});
+
+EM_JS(void, tolvoPrepare, (const char* dataDir, const char* files), {
+    const folder = UTF8ToString(dataDir);
+    const wanted = JSON.parse(UTF8ToString(files));
+    const fail = (why) => {
+        const size = lengthBytesUTF8(why) + 1;
+        const text = _malloc(size);
+        stringToUTF8(why, text, size);
+        Module._tolvo_start_failed(text);
+        _free(text);
+    };
+    const readFolder = () => new Promise((resolve) => {
+        FS.mkdirTree(folder);
+        if (typeof IDBFS === 'undefined' || typeof indexedDB === 'undefined') {
+            resolve();
+            return;
+        }
+        FS.mount(IDBFS, {}, folder);
+        // A folder that cannot be read back starts empty: the store says so.
+        FS.syncfs(true, () => resolve());
+    });
+    const fetchOne = (file) => fetch(file.url).then((response) => {
+        if (!response.ok) throw new Error('cannot fetch ' + file.url + ': ' + response.status);
+        return response.arrayBuffer();
+    }).then((bytes) => {
+        const slash = file.path.lastIndexOf('/');
+        if (slash > 0) FS.mkdirTree(file.path.substring(0, slash));
+        FS.writeFile(file.path, new Uint8Array(bytes));
+    });
+    const assets = Module.tolvoAssetsReady || Promise.resolve();
+    readFolder()
+        .then(() => Promise.all(wanted.map(fetchOne)))
+        .then(() => assets)
+        .then(() => Module._tolvo_start(), (error) => fail(String(error.message || error)));
+});
+
+EM_JS(void, tolvoKeepData, (), {
+    if (typeof IDBFS === 'undefined' || typeof indexedDB === 'undefined') return;
+    const state = Module.tolvoKeeping || (Module.tolvoKeeping = {busy: false, again: false});
+    const run = () => {
+        state.busy = true;
+        FS.syncfs(false, (error) => {
+            state.busy = false;
+            if (error) Module.tolvoKeepFailed = String(error);
+            if (state.again) {
+                state.again = false;
+                run();
+            }
+        });
+    };
+    if (state.busy) {
+        state.again = true;
+    } else {
+        run();
+    }
+});
+
+EM_JS(int, tolvoOrientationAngle, (), {
+    if (typeof screen !== 'undefined' && screen.orientation &&
+        typeof screen.orientation.angle === 'number') {
+        return screen.orientation.angle;
+    }
+    if (typeof window !== 'undefined' && typeof window.orientation === 'number') {
+        return (window.orientation + 360) % 360;
+    }
+    return 0;
+});
+
+EM_JS(double, tolvoDevicePixelRatio, (), {
+    return (typeof window !== 'undefined' && window.devicePixelRatio > 0) ? window.devicePixelRatio : 1;
+});
+
+EM_JS(void, tolvoKeepContextMenu, (), {
+    const canvas = Module.canvas || document.querySelector('#canvas');
+    if (canvas) canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+});
+
+EM_JS(void, tolvoWatchPageHide, (), {
+    if (typeof window !== 'undefined') {
+        window.addEventListener('pagehide', () => Module._tolvo_page_hide());
+    }
+});
+
+EM_JS(void, tolvoReportExit, (int status), {
+    Module.tolvoExitStatus = status;
+    if (typeof Module.onTolvoExit === 'function') Module.onTolvoExit(status);
+});
+// clang-format on
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+namespace WebPage {
+
+std::string queryString() {
+    char* text = tolvoQueryString();
+    std::string query(text);
+    std::free(text);
+    return query;
+}
+
+void prepare(const std::string& dataDir, const std::vector<std::string>& urls,
+             const std::vector<std::string>& paths) {
+    std::string files = "[";
+    for (std::size_t i = 0; i < urls.size() && i < paths.size(); ++i) {
+        files += (i == 0 ? "" : ",");
+        files += "{\"url\":" + quoted(urls[i]) + ",\"path\":" + quoted(paths[i]) + "}";
+    }
+    files += "]";
+    tolvoPrepare(dataDir.c_str(), files.c_str());
+}
+
+void keepData() { tolvoKeepData(); }
+
+int orientationAngle() { return tolvoOrientationAngle(); }
+
+void canvasCssSize(double& width, double& height) {
+    if (emscripten_get_element_css_size("#canvas", &width, &height) != EMSCRIPTEN_RESULT_SUCCESS) {
+        width = 0.0;
+        height = 0.0;
+    }
+}
+
+double devicePixelRatio() { return tolvoDevicePixelRatio(); }
+
+void keepContextMenu() { tolvoKeepContextMenu(); }
+
+void watchPageHide() { tolvoWatchPageHide(); }
+
+void reportExit(int status) { tolvoReportExit(status); }
+
+}  // namespace WebPage

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the game asks of the page it runs in, through JavaScript: the query
+// string, the folder kept in IndexedDB, files fetched before the start, the
+// screen's orientation, the canvas's size on the page, and telling the page
+// how the run ended. Every call on the page's main thread.
+namespace WebPage {
+
+// location.search ("" outside a page, under node).
+std::string queryString();
+
+// Mounts dataDir as a folder kept in IndexedDB and reads it back, fetches
+// each of the urls into the file of the same index in paths, waits for the
+// page's Module.tolvoAssetsReady (a promise, when the page gives one), then
+// calls tolvo_start() (or tolvo_start_failed(reason) when a fetch failed).
+void prepare(const std::string& dataDir, const std::vector<std::string>& urls,
+             const std::vector<std::string>& paths);
+
+// Writes the IndexedDB folder back now; a write-back asked for while one
+// runs follows it.
+void keepData();
+
+// screen.orientation.angle (window.orientation where only that exists), 0
+// when the page reports none.
+int orientationAngle();
+
+// The canvas's size on the page, in CSS pixels, and the page's device pixel
+// ratio (1 where it reports none).
+void canvasCssSize(double& width, double& height);
+double devicePixelRatio();
+
+// Mouse buttons other than the first must not open the page's menu.
+void keepContextMenu();
+// Calls tolvo_page_hide() when the page is hidden for good or put in the
+// back-forward cache (pagehide).
+void watchPageHide();
+
+// The run ended with this status: Module.tolvoExitStatus is set and
+// Module.onTolvoExit(status) called when the page gave one.
+void reportExit(int status);
+
+}  // namespace WebPage

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/EngineBackends.h"
+
+struct EngineOptions;
+class WebCanvas;
+class WebInput;
+
+// The engine's backends in a web page: the GL ES renderer on the canvas's
+// WebGL context (WebCanvas), the page's input (WebInput), sound through
+// SDL_mixer on Web Audio, opened at the first sound and silent where the
+// page refuses it, and the SQLite store in the folder kept in IndexedDB
+// (KeptStore). The page drives the frames: there is no loop of our own.
+// A headless run (the page's tests) draws only for screenshots and plays no
+// sound.
+struct WebBackends {
+    EngineBackends backends;
+    WebCanvas* canvas = nullptr;  // owned by backends (its session)
+    WebInput* input = nullptr;    // owned by backends (its devices)
+};
+
+namespace WebPlatform {
+WebBackends make(const EngineOptions& options, bool headless);
+}
