@@ -8,7 +8,11 @@
 namespace T = TablasCursos;
 
 CourseSim::CourseSim(int course, int difficulty, bool kids, float designHeight)
-    : course_(course), difficulty_(difficulty), kids_(kids), designHeight_(designHeight) {
+    : CourseSim(course, difficulty, kids, T::plataformas[course], designHeight) {}
+
+CourseSim::CourseSim(int course, int difficulty, bool kids, Platforms platforms, float designHeight)
+    : course_(course), platforms_(platforms), difficulty_(difficulty), kids_(kids),
+      designHeight_(designHeight) {
     build();
     const T::NaveCurso& nave = T::naves[course_];
     if (nave.existe) {
@@ -27,7 +31,7 @@ void CourseSim::build() {
     world_ = std::make_unique<b2World>(b2Vec2(0.0f, gravity_));
 
     b2Body* ground = MundoCurso::crearSuelo(*world_);
-    MundoCurso::anadirPlataformas(ground, T::plataformas[course_], T::MAX_PLATAFORMAS, c);
+    MundoCurso::anadirPlataformas(ground, platforms_, T::MAX_PLATAFORMAS, c);
     if (kids_) {
         MundoCurso::anadirBarreras(ground, T::barreras[course_], T::MAX_BARRERAS, c);
     }
@@ -35,9 +39,13 @@ void CourseSim::build() {
     coin_ = MundoCurso::crearMoneda(*world_, start, kCoinRadius);
 }
 
-// The race's tilt steering.
+// The race's tilt steering: a new gravity wakes a coin that came to rest
+// and fell asleep, as in the race.
 void CourseSim::applyTilt(double reading) {
-    world_->SetGravity(MundoCurso::gravedadInclinada(gravity_, reading));
+    const b2Vec2 next = MundoCurso::gravedadInclinada(gravity_, reading);
+    const b2Vec2 before = world_->GetGravity();
+    world_->SetGravity(next);
+    if (next.x != before.x || next.y != before.y) coin_->SetAwake(true);
 }
 
 void CourseSim::step(const Command& command) {
@@ -59,6 +67,14 @@ float CourseSim::raceMilliseconds() const { return (clockNow_ - clockStart_) / 1
 
 float CourseSim::courseX() const { return coin_->GetPosition().x * kPixelsPerMetre / kCourseScale; }
 float CourseSim::courseY() const { return coin_->GetPosition().y * kPixelsPerMetre / kCourseScale; }
+
+void CourseSim::placeCoin(float x, float y, float angle) {
+    const float toMetres = kCourseScale / kPixelsPerMetre;
+    coin_->SetTransform(b2Vec2(x * toMetres, y * toMetres), angle);
+    coin_->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+    coin_->SetAngularVelocity(0.0f);
+    coin_->SetAwake(true);
+}
 
 Observation CourseSim::observe() const { return Observation::fromBody(*coin_, shipX_, shipY_); }
 

@@ -25,7 +25,14 @@ public:
     static constexpr float kTorque = 2000.0f;
     static constexpr float kCoinRadius = 1.0f; // metres: a 64-pixel coin image
 
+    // A course's platform list: 40 quads in course units, as in the tables.
+    using Platforms = const float (*)[4][2];
+
     CourseSim(int course, int difficulty, bool kids, float designHeight = 768.0f);
+    // The course's rules, start and barriers over another platform list (a
+    // course being tried out).
+    CourseSim(int course, int difficulty, bool kids, Platforms platforms,
+              float designHeight = 768.0f);
     ~CourseSim();
     CourseSim(const CourseSim&) = delete;
     CourseSim& operator=(const CourseSim&) = delete;
@@ -33,6 +40,9 @@ public:
     // Feeds the command (ignored once control is lost or the race is over),
     // steps the world one frame, referees it and moves the ship.
     void step(const Command& command);
+
+    // Puts the coin at rest at (x, y), course units, turned by angle radians.
+    void placeCoin(float x, float y, float angle);
 
     Observation observe() const;
     State state() const { return state_; }
@@ -60,6 +70,7 @@ private:
     void moveShip();
 
     int course_;
+    Platforms platforms_;
     int difficulty_;
     bool kids_;
     float designHeight_;
