@@ -23,7 +23,7 @@ const float plataformas[][MAX_PLATAFORMAS][4][2] = {
         P(500, 1420, 500, 1290, 532, 1290, 532, 1420),  // its stop on the left
         P(1011, 1056, 1011, 1024, 1759, 1024, 1619, 1056),  // slanted floor: its end leads off
         P(288, 800, 288, 768, 1250, 738, 1250, 770),  // middle floor, leaning right
-        P(640, 530, 640, 498, 1640, 528, 1640, 560),  // lower floor, leaning left
+        P(640, 530, 640, 498, 1610, 527, 1610, 559),  // lower floor, leaning left, ending clear of the barriers
         P(288, 110, 288, 78, 1759, 78, 1759, 110),  // bottom floor
         P(288, 920, 288, 790, 320, 790, 320, 920),  // stop at the middle floor's left end
     },
@@ -62,10 +62,10 @@ const float plataformas[][MAX_PLATAFORMAS][4][2] = {
         P(526, 504, 526, 442, 1522, 442, 1522, 504),  // step 9
         P(470, 442, 470, 380, 1578, 380, 1578, 442),  // step 10, over the passage
         P(1014, 1036, 994, 1000, 1054, 1000, 1034, 1036),  // capstone
-        P(1578, 492, 1578, 430, 1775, 430, 1775, 492),  // roof over the finish, high enough to show its sign
-        P(1600, 542, 1600, 492, 1750, 492, 1750, 542),  // small pyramid on the roof
-        P(1625, 592, 1625, 542, 1725, 542, 1725, 592),  // its second step
-        P(1650, 642, 1650, 592, 1700, 592, 1700, 642),  // its top
+        P(300, 50, 300, 20, 640, 20, 640, 50),  // foundation stone under the floor
+        P(700, 50, 700, 20, 1040, 20, 1040, 50),  // foundation stone
+        P(1100, 50, 1100, 20, 1440, 20, 1440, 50),  // foundation stone
+        P(1500, 50, 1500, 20, 1740, 20, 1740, 50),  // foundation stone
         P(1775, 820, 1775, 175, 1807, 175, 1807, 820),  // right wall
         P(268, 640, 268, 175, 300, 175, 300, 640),  // obelisk on the left
         P(630, 203, 600, 175, 710, 175, 680, 203),  // stone in the passage
@@ -82,15 +82,15 @@ const float plataformas[][MAX_PLATAFORMAS][4][2] = {
         P(268, 1420, 268, 100, 300, 100, 300, 1420),  // outer wall, left
         P(1743, 1420, 1743, 100, 1775, 100, 1775, 1420),  // outer wall, right
         P(300, 896, 300, 864, 1380, 864, 1380, 896),  // second corridor
-        P(1540, 896, 1540, 864, 1743, 864, 1743, 896),  // floor of the first tomb
-        P(1540, 1208, 1540, 896, 1572, 896, 1572, 1208),  // wall of the first tomb
+        P(1540, 874, 1540, 842, 1743, 896, 1743, 928),  // floor of the first tomb, down to the shaft
+        P(1540, 1208, 1540, 1040, 1572, 1040, 1572, 1208),  // wall of the first tomb, open below
         P(300, 1152, 300, 1120, 760, 1120, 760, 1152),  // roof of the sealed room
         P(633, 1021, 633, 896, 758, 896, 758, 1050),  // the step
         P(300, 620, 300, 588, 540, 588, 540, 620),  // third corridor, left of the shaft
         P(700, 620, 700, 588, 1600, 588, 1600, 620),  // third corridor
         P(300, 440, 300, 408, 1360, 328, 1360, 360),  // fourth corridor, leaning right, clear of the finish sign
-        P(1520, 360, 1520, 328, 1743, 328, 1743, 360),  // floor of the second tomb
-        P(1520, 588, 1520, 360, 1552, 360, 1552, 588),  // wall of the second tomb
+        P(1520, 340, 1520, 308, 1743, 362, 1743, 394),  // floor of the second tomb, down to the shaft
+        P(1520, 588, 1520, 506, 1552, 506, 1552, 588),  // wall of the second tomb, open below
         P(300, 100, 300, 68, 1743, 68, 1743, 100),  // bottom corridor
         P(1355, 1270, 1325, 1236, 1435, 1236, 1405, 1270),  // bump
         P(1175, 1270, 1145, 1236, 1255, 1236, 1225, 1270),  // bump
@@ -102,8 +102,8 @@ const float plataformas[][MAX_PLATAFORMAS][4][2] = {
         P(1175, 130, 1145, 96, 1255, 96, 1225, 130),  // bump
         P(825, 130, 795, 96, 905, 96, 875, 130),  // bump
         P(575, 130, 545, 96, 655, 96, 625, 130),  // threshold before the finish
-        P(1622, 948, 1610, 892, 1710, 892, 1698, 948),  // sarcophagus in the first tomb
-        P(1622, 412, 1610, 356, 1710, 356, 1698, 412),  // sarcophagus in the second tomb
+        P(1650, 925, 1650, 886, 1743, 911, 1743, 950),  // sarcophagus in the first tomb, lying on its floor
+        P(1650, 405, 1650, 366, 1743, 396, 1743, 430),  // sarcophagus in the second tomb, lying on its floor
         P(412, 948, 400, 892, 560, 892, 548, 948),  // sarcophagus in the sealed room
         P(1050, 864, 1050, 780, 1130, 780, 1130, 864),  // hanging stone
         P(700, 588, 700, 556, 780, 556, 780, 588),  // hanging stone
@@ -120,7 +120,7 @@ const float plataformas[][MAX_PLATAFORMAS][4][2] = {
         P(1000, 744, 1000, 714, 1200, 686, 1200, 716),  // rope bridge, broken off
         P(1400, 716, 1400, 686, 1572, 714, 1572, 744),  // its far end
         P(1000, 714, 1000, 300, 1032, 300, 1032, 714),  // bridge post
-        P(1032, 440, 1032, 408, 1540, 408, 1540, 440),  // swamp bed
+        P(1032, 440, 1032, 408, 1150, 390, 1150, 422),  // swamp bed, down to its sinkhole
         P(1540, 714, 1540, 300, 1572, 300, 1572, 714),  // far bank
         P(1540, 100, 1540, 68, 1768, 68, 1768, 100),  // finish clearing
         P(1768, 340, 1768, 68, 1800, 68, 1800, 340),  // tree stump on the right, under the finish sign
@@ -130,7 +130,7 @@ const float plataformas[][MAX_PLATAFORMAS][4][2] = {
         P(580, 877, 560, 853, 640, 853, 620, 877),  // log
         P(900, 1102, 880, 1078, 960, 1078, 940, 1102),  // rock
         P(1300, 1330, 1300, 1306, 1600, 1326, 1600, 1350),  // leaf in the canopy
-        P(1280, 462, 1250, 436, 1350, 436, 1320, 462),  // tussock in the swamp
+        P(1290, 422, 1290, 390, 1540, 408, 1540, 440),  // swamp bed beyond the sinkhole
         P(1400, 1300, 1400, 1180, 1432, 1180, 1432, 1300),  // broken stem
     },
     // 6 "ASTR": a track in three sloped stretches, each turning at a wall,
