@@ -19,7 +19,7 @@ const float plataformas[][MAX_PLATAFORMAS][4][2] = {
     },
     // 1 "Warm-up": four wide floors, each leaning the way to go.
     {
-        P(500, 1296, 500, 1264, 1380, 1236, 1380, 1268),  // ledge under the start, leaning right
+        P(500, 1296, 500, 1264, 1100, 1245, 1100, 1277),  // ledge under the start, leaning right
         P(500, 1420, 500, 1290, 532, 1290, 532, 1420),  // its stop on the left
         P(1011, 1056, 1011, 1024, 1759, 1024, 1619, 1056),  // slanted floor: its end leads off
         P(288, 800, 288, 768, 1250, 738, 1250, 770),  // middle floor, leaning right
@@ -35,7 +35,7 @@ const float plataformas[][MAX_PLATAFORMAS][4][2] = {
         P(520, 1000, 520, 968, 1100, 1028, 1100, 1060),  // first shelf, leaning left
         P(1068, 1180, 1068, 1040, 1100, 1040, 1100, 1180),  // its stop on the right
         P(380, 806, 380, 774, 1500, 668, 1500, 700),  // second shelf, leaning right
-        P(348, 776, 380, 776, 380, 900, 348, 900),  // its stop (lower-left first)
+        P(348, 776, 380, 776, 380, 1080, 348, 1080),  // its stop, high enough to catch a coin off the first shelf (lower-left first)
         P(320, 700, 290, 690, 422, 281, 450, 300),  // bowl: left wall
         P(450, 300, 422, 281, 694, 59, 700, 96),  // bowl: down into the finish pocket
         P(700, 96, 694, 59, 963, 167, 960, 200),  // bowl: up to the hump
@@ -114,7 +114,7 @@ const float plataformas[][MAX_PLATAFORMAS][4][2] = {
     // it drops to the river bank, which runs under it all to the clearing.
     {
         P(264, 1330, 264, 1298, 760, 1238, 760, 1270),  // first branch
-        P(232, 1440, 232, 1110, 264, 1110, 264, 1440),  // tree trunk on the left
+        P(232, 1440, 232, 400, 264, 400, 264, 1440),  // tree trunk on the left, down past the fork
         P(560, 1040, 560, 1008, 1250, 1088, 1250, 1120),  // second branch, leaning left
         P(400, 880, 400, 848, 1000, 778, 1000, 810),  // third branch, the fork
         P(1000, 744, 1000, 714, 1200, 686, 1200, 716),  // rope bridge, broken off
@@ -160,7 +160,7 @@ const float plataformas[][MAX_PLATAFORMAS][4][2] = {
         P(1100, 1120, 1100, 1088, 1400, 1088, 1400, 1120),  // second row
         P(840, 1100, 840, 1068, 1070, 1068, 1070, 1100),  // second row
         P(580, 1080, 580, 1048, 810, 1048, 810, 1080),  // second row
-        P(1400, 1210, 1400, 1088, 1432, 1088, 1432, 1210),  // its stop on the right
+        P(1400, 1420, 1400, 1088, 1432, 1088, 1432, 1420),  // its stop on the right, too high to fly over
         P(290, 880, 290, 848, 600, 848, 600, 880),  // third row
         P(630, 860, 630, 828, 940, 828, 940, 860),  // third row
         P(970, 840, 970, 808, 1300, 808, 1300, 840),  // third row
@@ -168,7 +168,7 @@ const float plataformas[][MAX_PLATAFORMAS][4][2] = {
         P(1320, 620, 1320, 588, 1700, 588, 1700, 620),  // fourth row
         P(1010, 600, 1010, 568, 1290, 568, 1290, 600),  // fourth row
         P(700, 580, 700, 548, 980, 548, 980, 580),  // fourth row
-        P(1700, 770, 1700, 588, 1732, 588, 1732, 770),  // its stop on the right
+        P(1700, 900, 1700, 588, 1732, 588, 1732, 900),  // its stop on the right, up to the row above
         P(290, 380, 290, 348, 1000, 348, 1000, 380),  // fifth row
         P(1030, 360, 1030, 328, 1500, 328, 1500, 360),  // fifth row
         P(258, 490, 258, 348, 290, 348, 290, 490),  // its stop on the left

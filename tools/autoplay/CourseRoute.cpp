@@ -19,7 +19,7 @@ const CourseRoute kRoutes[] = {
     // 0: left off the top floor, right off the middle one, left to the finish.
     makeRoute({{900, 1100, 5}, {1300, 760, 5}, {440, kNever, 4}}),
     // 1: right, left, right, left, then right along the bottom to the finish.
-    makeRoute({{1450, 1150, 5}, {900, 940, 5}, {1320, 650, 5}, {560, 420, 5}, {1486, kNever, 5}}),
+    makeRoute({{1150, 1150, 2}, {900, 940, 5}, {1320, 650, 5}, {560, 420, 5}, {1486, kNever, 5}}),
     // 2: left off the top ramp and off the first shelf, right off the
     // second, then left over the hump.
     makeRoute({{940, 1150, 5}, {470, 900, 5}, {1560, 600, 5}, {700, kNever, 5}}),
