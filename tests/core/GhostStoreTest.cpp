@@ -71,6 +71,18 @@ void grabarConFantasma(Configuracion& c, const char* nombre, int tiempo, int pun
     c.GrabarNuevoHS(nombre, tiempo, 0, 0, c.ComprobarRecord(0, 0, tiempo));
 }
 
+// An earlier session on the folder that stored one record on course 0,
+// easy, with a ghost of that many points (none for 0). Returns the store file.
+std::string sesionAnterior(const TempFolder& carpeta, const char* nombre, int tiempo, int puntos) {
+    CoreWorld world(carpeta.path());
+    Configuracion c;
+    if (puntos > 0)
+        grabarConFantasma(c, nombre, tiempo, puntos);
+    else
+        c.GrabarNuevoHS(nombre, tiempo, 0, 0, 0);
+    return carpeta.file("tolvo.db");
+}
+
 TEST(GhostStoreTest, EncodedRunReadsBackAsItWas) {
     Fantasma f = carrera(8400, 300);
     f.nombre = "\xc3\x91" "and\xc3\xba";
@@ -175,12 +187,7 @@ TEST(GhostStoreTest, RowsTheGameCannotTrustAreIgnoredAndLeftAsTheyAre) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.que);
         TempFolder carpeta;
-        const std::string ruta = carpeta.file("tolvo.db");
-        {
-            CoreWorld world(carpeta.path());
-            Configuracion c;
-            grabarConFantasma(c, "JUGADOR", 9000, 20);
-        }
+        const std::string ruta = sesionAnterior(carpeta, "JUGADOR", 9000, 20);
         {
             Conexion otra(ruta);
             ASSERT_TRUE(otra.blob(caso.sql, caso.bytes));
@@ -214,12 +221,7 @@ TEST(GhostStoreTest, EditedRecordTableHidesTheGhostSilently) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.que);
         TempFolder carpeta;
-        const std::string ruta = carpeta.file("tolvo.db");
-        {
-            CoreWorld world(carpeta.path());
-            Configuracion c;
-            grabarConFantasma(c, "JUGADOR", 9000, 20);
-        }
+        const std::string ruta = sesionAnterior(carpeta, "JUGADOR", 9000, 20);
         ASSERT_TRUE(Conexion(ruta).ejecutar(caso.sql));
         ::testing::internal::CaptureStderr();
         CoreWorld world(carpeta.path());
@@ -246,12 +248,7 @@ TEST(GhostStoreTest, AGhostTheFileCannotTakeCostsTheGhostOnly) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.que);
         TempFolder carpeta;
-        const std::string ruta = carpeta.file("tolvo.db");
-        {
-            CoreWorld world(carpeta.path());
-            Configuracion c;
-            c.GrabarNuevoHS("VIEJO", 9500, 0, 0, 0);
-        }
+        const std::string ruta = sesionAnterior(carpeta, "VIEJO", 9500, 0);
         ASSERT_TRUE(Conexion(ruta).ejecutar(caso.sql));
         for (const char* nombre : {"PRIMERO", "SEGUNDO"}) {  // this and a later session
             SCOPED_TRACE(nombre);
@@ -275,12 +272,7 @@ TEST(GhostStoreTest, AGhostTheFileCannotTakeCostsTheGhostOnly) {
 
 TEST(GhostStoreTest, AGhostTableWithoutOneRowAKeyIsLeftAlone) {
     TempFolder carpeta;
-    const std::string ruta = carpeta.file("tolvo.db");
-    {
-        CoreWorld world(carpeta.path());
-        Configuracion c;
-        grabarConFantasma(c, "JUGADOR", 9000, 20);
-    }
+    const std::string ruta = sesionAnterior(carpeta, "JUGADOR", 9000, 20);
     Conexion(ruta).ejecutar(
         "CREATE TABLE copia AS SELECT * FROM runs; DROP TABLE runs;"
         "CREATE TABLE runs (key TEXT, format INTEGER, run BLOB);"
