@@ -15,7 +15,7 @@ const MixerLibrary* MixerLibrary::load(std::string&) {
         m.playChannel = Mix_PlayChannelTimed;
         m.haltChannel = Mix_HaltChannel;
         m.playing = Mix_Playing;
-        m.loadMusic = Mix_LoadMUS;
+        m.loadMusic = Mix_LoadMUS_RW;
         m.freeMusic = Mix_FreeMusic;
         m.playMusic = Mix_PlayMusic;
         m.haltMusic = Mix_HaltMusic;
