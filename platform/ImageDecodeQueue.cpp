@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/RegularFile.h"
+#include "platform/TransparentEdges.h"
 
 ImageDecodeQueue::ImageDecodeQueue(int workers) : workers_(std::max(0, workers)) {}
 
@@ -108,4 +109,7 @@ void ImageDecodeQueue::work() {
 
 void ImageDecodeQueue::decode(Job& job) {
     job.result = PngReader::read(job.bytes, job.pixels, job.width, job.height, job.alpha, job.error);
+    if (job.result == PngReader::Result::Decoded && job.alpha) {
+        TransparentEdges::fill(job.pixels.data(), job.width, job.height, job.width * 4, 3);
+    }
 }

@@ -28,7 +28,7 @@ public:
         const std::string bytes;  // the whole file
         // Filled by the decoding, read once done:
         PngReader::Result result = PngReader::Result::NotHandled;
-        std::vector<std::uint8_t> pixels;
+        std::vector<std::uint8_t> pixels;  // PngReader's, transparent edges filled
         int width = 0;
         int height = 0;
         bool alpha = false;

@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
+
 #include "platform/QuietStderr.h"
+#include "platform/TransparentEdges.h"
 
 namespace {
 
@@ -65,8 +68,21 @@ SDL_Texture* SdlImageFormat::decodeWithSdlImage(SDL_Renderer* renderer, const st
         error = IMG_GetError();
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     opaque = hasNoAlpha(surface);
+    if (!opaque) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        if (rgba == nullptr) {
+            error = SDL_GetError();
+            return nullptr;
+        }
+        surface = rgba;
+        SDL_LockSurface(surface);
+        TransparentEdges::fill(static_cast<std::uint8_t*>(surface->pixels), surface->w,
+                               surface->h, surface->pitch, 3);
+        SDL_UnlockSurface(surface);
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     SDL_FreeSurface(surface);
     if (texture == nullptr) {
         error = SDL_GetError();

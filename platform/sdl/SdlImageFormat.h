@@ -18,6 +18,8 @@ public:
     static void finishTexture(SDL_Texture* texture);
     // An image file of any kind SDL_image reads, decoded now and made a
     // finished texture; null with error saying why. opaque: hasNoAlpha.
+    // An image with alpha has its transparent edges filled
+    // (TransparentEdges), as the decoding queue fills PngReader's.
     static SDL_Texture* decodeWithSdlImage(SDL_Renderer* renderer, const std::string& bytes,
                                            bool& opaque, std::string& error);
     // Whether SDL would give SDL_image's RGB and RGBA surfaces textures of
