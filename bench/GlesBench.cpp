@@ -22,6 +22,7 @@
 #include "engine/TextureCache.h"
 #include "platform/gles/GlesProgram.h"
 #include "platform/gles/GlesRenderer.h"
+#include "platform/gles/GlesShaders.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/OffscreenGl.h"
 
@@ -177,38 +178,6 @@ void BM_GlesDrawFrame(benchmark::State& state) {
     countTextures(state, frame);
 }
 
-const char* const RAW_VERTEX = R"(
-attribute vec2 a_position;
-attribute vec2 a_texcoord;
-attribute vec4 a_colour;
-uniform vec2 u_toClip;
-varying vec2 v_texcoord;
-varying vec4 v_colour;
-void main() {
-    v_texcoord = a_texcoord;
-    v_colour = a_colour;
-    gl_Position = vec4(a_position * u_toClip - 1.0, 0.0, 1.0);
-}
-)";
-
-const char* const RAW_FRAGMENT = R"(
-precision mediump float;
-uniform sampler2D u_texture;
-varying vec2 v_texcoord;
-varying vec4 v_colour;
-void main() {
-    gl_FragColor = texture2D(u_texture, v_texcoord) * v_colour;
-}
-)";
-
-const char* const RAW_FILL_FRAGMENT = R"(
-precision mediump float;
-varying vec4 v_colour;
-void main() {
-    gl_FragColor = v_colour;
-}
-)";
-
 struct RawVertex {
     float x, y, u, v;
     GLubyte r, g, b, a;
@@ -217,6 +186,7 @@ struct RawVertex {
 struct RawRun {
     GLuint texture;  // 0: a colour layer
     bool blend;
+    bool alphaOnly;  // a label
     GLsizei first;  // index
     GLsizei count;  // indices
 };
@@ -240,12 +210,15 @@ void BM_GlesRawDraw(benchmark::State& state) {
         const GLuint name = texture != nullptr ? texture->name() : 0;
         const bool blend = texture == nullptr || !texture->isOpaque() || item.tint.a < 255;
         if (runs.empty() || runs.back().texture != name || runs.back().blend != blend) {
-            runs.push_back(RawRun{name, blend, static_cast<GLsizei>(indices.size()), 0});
+            runs.push_back(RawRun{name, blend, texture != nullptr && texture->isCoverage(),
+                                  static_cast<GLsizei>(indices.size()), 0});
         }
         // The very corners the renderer gives the quad.
         Point corners[4];
         GlesRenderer::quadCorners(item.world, item.content, 1.0f, BenchGame::HEIGHT, corners);
-        const float uv[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        const float right = texture != nullptr ? texture->right() : 1.0f;
+        const float bottom = texture != nullptr ? texture->bottom() : 1.0f;
+        const float uv[4][2] = {{0, bottom}, {right, bottom}, {right, 0}, {0, 0}};
         const GLushort base = static_cast<GLushort>(vertices.size());
         for (int c = 0; c < 4; ++c) {
             vertices.push_back(RawVertex{corners[c].x, corners[c].y, uv[c][0], uv[c][1],
@@ -259,8 +232,8 @@ void BM_GlesRawDraw(benchmark::State& state) {
     GlesProgram program;
     GlesProgram fill;
     std::string error;
-    if (!program.build(RAW_VERTEX, RAW_FRAGMENT, error) ||
-        !fill.build(RAW_VERTEX, RAW_FILL_FRAGMENT, error)) {
+    if (!program.build(GlesShaders::TEXTURED_VERTEX, GlesShaders::TEXTURED_FRAGMENT, error) ||
+        !fill.build(GlesShaders::COLOUR_VERTEX, GlesShaders::COLOUR_FRAGMENT, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -278,6 +251,7 @@ void BM_GlesRawDraw(benchmark::State& state) {
     }
     glUseProgram(program.name());
     glUniform1i(program.uniform("u_texture"), 0);
+    const GLint alphaOnly = program.uniform("u_alphaOnly");
     const GLsizei stride = sizeof(RawVertex);
     glVertexAttribPointer(GlesProgram::POSITION, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
     glVertexAttribPointer(GlesProgram::TEXCOORD, 2, GL_FLOAT, GL_FALSE, stride,
@@ -287,7 +261,7 @@ void BM_GlesRawDraw(benchmark::State& state) {
     for (GLuint a : {GlesProgram::POSITION, GlesProgram::TEXCOORD, GlesProgram::COLOUR}) {
         glEnableVertexAttribArray(a);
     }
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glViewport(0, 0, BenchGame::WIDTH, BenchGame::HEIGHT);
     for (auto _ : state) {
@@ -302,6 +276,7 @@ void BM_GlesRawDraw(benchmark::State& state) {
             }
             if (run.texture != 0) {
                 glBindTexture(GL_TEXTURE_2D, run.texture);
+                glUniform1f(alphaOnly, run.alphaOnly ? 1.0f : 0.0f);
             }
             if (run.blend) {
                 glEnable(GL_BLEND);

@@ -33,6 +33,16 @@ public:
     virtual std::shared_ptr<Texture> renderText(const std::string& fontPath, int pointSize,
                                                 const std::string& text) = 0;
 
+    // Renders a new text into a texture this renderer's renderText made
+    // (same font and size) in place, so that it shows the new text (and
+    // takes a new serial). False when the backend cannot: the caller asks
+    // renderText for a new texture instead.
+    virtual bool updateText(Texture& label, const std::string& text) {
+        (void)label;
+        (void)text;
+        return false;
+    }
+
     // Draws a texture whose local box is (0,0)-(content) under the given
     // world transform, colour-modulated by tint (tint.a is the opacity).
     virtual void drawTexture(const Texture& texture, const Affine& world, Size content,

@@ -46,11 +46,18 @@ void TextLabel::refresh() const {
     if (!dirty_ && round_ == gDiscardRound) {
         return;
     }
-    texture_.reset();
     TextureCache* cache = TextureCache::instance();
     if (cache == nullptr) {
         fatalError("cannot load asset " + fontFile_ + ": no engine is running");
     }
+    // A new text in the texture this label alone shows, where the renderer
+    // can write it in place (a clock changes every update).
+    if (texture_ && round_ == gDiscardRound && texture_.use_count() == 1 &&
+        cache->renderer().updateText(*texture_, text_)) {
+        dirty_ = false;
+        return;
+    }
+    texture_.reset();
     const std::string path = cache->path(fontFile_);
     // Sizes below one point cannot be rendered; they draw at one point.
     const int size = pointSize_ < 1 ? 1 : pointSize_;

@@ -10,7 +10,8 @@ public:
     virtual ~Texture() = default;
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
-    // Unique for the life of the process (an address may be reused).
+    // Unique for the life of the process (an address may be reused), and
+    // for the pixels: a texture whose pixels change in place takes a new one.
     std::uint64_t serial() const { return serial_; }
     virtual int width() const = 0;
     virtual int height() const = 0;
@@ -24,6 +25,10 @@ public:
         (void)fresh;
         return false;
     }
+
+protected:
+    // The pixels changed in place (see serial).
+    void renewSerial();
 
 private:
     std::uint64_t serial_;

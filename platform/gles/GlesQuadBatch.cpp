@@ -2,66 +2,20 @@
 
 #include <cstddef>
 
-namespace {
+#include "platform/gles/GlesShaders.h"
 
-const char* const TEXTURED_VERTEX = R"(
-attribute vec2 a_position;
-attribute vec2 a_texcoord;
-attribute vec4 a_colour;
-uniform vec2 u_toClip;
-varying vec2 v_texcoord;
-varying vec4 v_colour;
-void main() {
-    v_texcoord = a_texcoord;
-    v_colour = a_colour;
-    gl_Position = vec4(a_position * u_toClip - 1.0, 0.0, 1.0);
-}
-)";
-
-const char* const TEXTURED_FRAGMENT = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
-uniform sampler2D u_texture;
-varying vec2 v_texcoord;
-varying vec4 v_colour;
-void main() {
-    gl_FragColor = texture2D(u_texture, v_texcoord) * v_colour;
-}
-)";
-
-const char* const COLOUR_VERTEX = R"(
-attribute vec2 a_position;
-attribute vec4 a_colour;
-uniform vec2 u_toClip;
-varying vec4 v_colour;
-void main() {
-    v_colour = a_colour;
-    gl_Position = vec4(a_position * u_toClip - 1.0, 0.0, 1.0);
-}
-)";
-
-const char* const COLOUR_FRAGMENT = R"(
-precision mediump float;
-varying vec4 v_colour;
-void main() {
-    gl_FragColor = v_colour;
-}
-)";
-
-}  // namespace
 
 bool GlesQuadBatch::build(std::string& error) {
     destroy();
-    if (!textured_.build(TEXTURED_VERTEX, TEXTURED_FRAGMENT, error) ||
-        !colour_.build(COLOUR_VERTEX, COLOUR_FRAGMENT, error)) {
+    if (!textured_.build(GlesShaders::TEXTURED_VERTEX, GlesShaders::TEXTURED_FRAGMENT, error) ||
+        !colour_.build(GlesShaders::COLOUR_VERTEX, GlesShaders::COLOUR_FRAGMENT, error)) {
         destroy();
         return false;
     }
     glUseProgram(textured_.name());
     glUniform1i(textured_.uniform("u_texture"), 0);
+    alphaOnlyUniform_ = textured_.uniform("u_alphaOnly");
+    glUniform1f(alphaOnlyUniform_, 0.0f);
     // Two triangles a quad, corners 0 1 2 and 0 2 3.
     std::vector<GLushort> indices(static_cast<std::size_t>(MAX_QUADS) * 6);
     for (int q = 0; q < MAX_QUADS; ++q) {
@@ -109,6 +63,7 @@ void GlesQuadBatch::forget() {
     boundProgram_ = 0;
     boundTexture_ = 0;
     blending_ = -1;
+    alphaOnly_ = -1;
 }
 
 void GlesQuadBatch::begin(float widthPoints, float heightPoints) {
@@ -119,9 +74,10 @@ void GlesQuadBatch::begin(float widthPoints, float heightPoints) {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DITHER);
-    // Straight alpha, as the images are decoded: colour over what is there,
-    // and the coverage adds up in the destination alpha.
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Premultiplied alpha (textures are premultiplied at upload, colours in
+    // the shaders): colour over what is there, and the coverage adds up in
+    // the destination alpha.
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBlendEquation(GL_FUNC_ADD);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glActiveTexture(GL_TEXTURE0);
@@ -135,6 +91,7 @@ void GlesQuadBatch::begin(float widthPoints, float heightPoints) {
     boundTexture_ = 0;
     glBindTexture(GL_TEXTURE_2D, 0);
     blending_ = -1;
+    alphaOnly_ = -1;
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     bindAttributes();
 }
@@ -153,13 +110,14 @@ void GlesQuadBatch::bindAttributes() {
     glEnableVertexAttribArray(GlesProgram::COLOUR);
 }
 
-void GlesQuadBatch::add(GLuint texture, bool blend, const GlesVertex (&quad)[4]) {
+void GlesQuadBatch::add(GLuint texture, bool blend, bool alphaOnly, const GlesVertex (&quad)[4]) {
     const int quads = static_cast<int>(vertices_.size() / 4);
     if (quads == MAX_QUADS) {
         flush();
     }
     if (runs_.empty() || runs_.back().texture != texture || runs_.back().blend != blend) {
-        runs_.push_back(Run{texture, blend, static_cast<int>(vertices_.size() / 4), 0});
+        runs_.push_back(
+            Run{texture, blend, alphaOnly, static_cast<int>(vertices_.size() / 4), 0});
     }
     ++runs_.back().quads;
     vertices_.insert(vertices_.end(), quad, quad + 4);
@@ -174,6 +132,10 @@ void GlesQuadBatch::useState(const Run& run) {
     if (run.texture != 0 && run.texture != boundTexture_) {
         glBindTexture(GL_TEXTURE_2D, run.texture);
         boundTexture_ = run.texture;
+    }
+    if (run.texture != 0 && static_cast<int>(run.alphaOnly) != alphaOnly_) {
+        glUniform1f(alphaOnlyUniform_, run.alphaOnly ? 1.0f : 0.0f);
+        alphaOnly_ = run.alphaOnly ? 1 : 0;
     }
     if (static_cast<int>(run.blend) != blending_) {
         if (run.blend) {

@@ -9,7 +9,8 @@
 #include "platform/gles/GlesProgram.h"
 
 // One corner of a quad: world position in points, texture coordinate, and
-// the colour it is multiplied by (straight alpha, 0 to 255).
+// the colour it is multiplied by (straight alpha, 0 to 255; the shaders
+// premultiply it).
 struct GlesVertex {
     float x, y;
     float u, v;
@@ -40,10 +41,13 @@ public:
     // points (origin bottom-left, y up).
     void begin(float widthPoints, float heightPoints);
     // texture 0: a colour layer. Opaque quads (blend false) are drawn with
-    // blending off.
-    void add(GLuint texture, bool blend, const GlesVertex (&quad)[4]);
+    // blending off. alphaOnly: the texture holds coverage only (a label),
+    // drawn as white.
+    void add(GLuint texture, bool blend, bool alphaOnly, const GlesVertex (&quad)[4]);
     // Draws what was added.
     void flush();
+    // Something else bound GL_TEXTURE_2D and put 0 back (an upload).
+    void forgetBinding() { boundTexture_ = 0; }
 
     // glDrawElements calls made since the last resetDrawCalls.
     int drawCalls() const { return drawCalls_; }
@@ -57,6 +61,7 @@ private:
     struct Run {
         GLuint texture;
         bool blend;
+        bool alphaOnly;
         int firstQuad;
         int quads;
     };
@@ -73,6 +78,8 @@ private:
     GLuint boundProgram_ = 0;
     GLuint boundTexture_ = 0;
     int blending_ = -1;
+    int alphaOnly_ = -1;
+    GLint alphaOnlyUniform_ = -1;
     int drawCalls_ = 0;
     int quadsDrawn_ = 0;
 };

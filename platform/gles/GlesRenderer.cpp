@@ -21,13 +21,6 @@
 
 namespace {
 
-// An image without any alpha (no alpha channel, palette or colour key).
-bool hasNoAlpha(SDL_Surface* surface) {
-    const Uint32 format = surface->format->format;
-    return !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format) &&
-           !SDL_HasColorKey(surface);
-}
-
 void setCorner(GlesVertex& corner, const Point& at, float u, float v, Color colour) {
     corner = GlesVertex{at.x, at.y, u, v, colour.r, colour.g, colour.b, colour.a};
 }
@@ -71,6 +64,8 @@ void GlesRenderer::buildPipeline() {
     if (!batch_.build(error)) {
         fatalError("cannot set up GL ES drawing: " + error);
     }
+    largestTexture_ = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture_);
 }
 
 void GlesRenderer::checkThread() const {
@@ -113,6 +108,16 @@ int GlesRenderer::pixelHeight() const {
 
 int GlesRenderer::liveTextures() const { return static_cast<int>(textures_->size()); }
 
+long GlesRenderer::texturesCreated() const { return textures_->created(); }
+
+std::size_t GlesRenderer::textureBytes() const {
+    std::size_t bytes = 0;
+    for (const GlesTexture* texture : textures_->all()) {
+        bytes += texture->bytes();
+    }
+    return bytes;
+}
+
 SDL_Surface* GlesRenderer::rasterise(const std::string& fontPath, int pointSize,
                                      const std::string& text, int& width, int& height) {
     TTF_Font* f = fonts_->font(fontPath, pointSize, lastError_);
@@ -122,8 +127,7 @@ SDL_Surface* GlesRenderer::rasterise(const std::string& fontPath, int pointSize,
     return fonts_->render(f, fontPath, pointSize, text, textScale_, width, height, lastError_);
 }
 
-SDL_Surface* GlesRenderer::decode(const GlesTexture::Source& source, bool& opaque) {
-    opaque = false;
+SDL_Surface* GlesRenderer::decode(const GlesTexture::Source& source) {
     if (source.kind == GlesTexture::Source::Text) {
         int width = 0;
         int height = 0;
@@ -146,7 +150,6 @@ SDL_Surface* GlesRenderer::decode(const GlesTexture::Source& source, bool& opaqu
         lastError_ = IMG_GetError();
         return nullptr;
     }
-    opaque = hasNoAlpha(surface);
     return surface;
 }
 
@@ -154,13 +157,13 @@ std::shared_ptr<Texture> GlesRenderer::loadImage(const std::string& path) {
     checkThread();
     GlesTexture::Source source;
     source.path = path;
-    bool opaque = false;
-    SDL_Surface* pixels = decode(source, opaque);
+    SDL_Surface* pixels = decode(source);
     if (pixels == nullptr) {
         return nullptr;
     }
     auto texture = std::make_shared<GlesTexture>(source, pixels->w, pixels->h, textures_);
-    const bool uploaded = texture->upload(pixels, opaque, lastError_);
+    const bool uploaded = texture->upload(pixels, largestTexture_, lastError_);
+    batch_.forgetBinding();
     SDL_FreeSurface(pixels);
     return uploaded ? texture : nullptr;
 }
@@ -190,7 +193,9 @@ std::shared_ptr<Texture> GlesRenderer::renderText(const std::string& fontPath, i
     }
     auto texture = std::make_shared<GlesTexture>(source, width, height, textures_);
     std::string error;
-    if (!texture->upload(pixels, false, error)) {
+    const bool uploaded = texture->upload(pixels, largestTexture_, error);
+    batch_.forgetBinding();
+    if (!uploaded) {
         // Too wide for the driver: the label shows nothing, like one that
         // cannot be shaped.
         lastError_ = error;
@@ -199,6 +204,34 @@ std::shared_ptr<Texture> GlesRenderer::renderText(const std::string& fontPath, i
     }
     SDL_FreeSurface(pixels);
     return texture;
+}
+
+bool GlesRenderer::updateText(Texture& label, const std::string& text) {
+    checkThread();
+    auto* ours = dynamic_cast<GlesTexture*>(&label);
+    if (ours == nullptr || !ours->isCoverage()) {
+        return false;
+    }
+    const GlesTexture::Source& source = ours->source();
+    TTF_Font* f = fonts_->font(source.path, source.pointSize, lastError_);
+    if (f == nullptr) {
+        return false;
+    }
+    int width = 0;
+    int height = TTF_FontHeight(f);
+    SDL_Surface* pixels =
+        text.empty() ? nullptr : rasterise(source.path, source.pointSize, text, width, height);
+    std::string error;
+    const bool written = ours->replaceText(text, pixels, pixels != nullptr ? width : 0, height,
+                                           largestTexture_, error);
+    batch_.forgetBinding();
+    if (pixels != nullptr) {
+        SDL_FreeSurface(pixels);
+    }
+    if (!written) {
+        lastError_ = error;
+    }
+    return written;
 }
 
 void GlesRenderer::drawTexture(const Texture& texture, const Affine& world, Size content,
@@ -211,12 +244,14 @@ void GlesRenderer::drawTexture(const Texture& texture, const Affine& world, Size
     Point at[4];
     quadCorners(world, content, static_cast<float>(pixelScale_), static_cast<float>(pixelHeight()),
                 at);
+    const float right = ours.right();
+    const float bottom = ours.bottom();
     GlesVertex quad[4];
-    setCorner(quad[0], at[0], 0.0f, 1.0f, tint);
-    setCorner(quad[1], at[1], 1.0f, 1.0f, tint);
-    setCorner(quad[2], at[2], 1.0f, 0.0f, tint);
+    setCorner(quad[0], at[0], 0.0f, bottom, tint);
+    setCorner(quad[1], at[1], right, bottom, tint);
+    setCorner(quad[2], at[2], right, 0.0f, tint);
     setCorner(quad[3], at[3], 0.0f, 0.0f, tint);
-    batch_.add(ours.name(), !(ours.isOpaque() && tint.a == 255), quad);
+    batch_.add(ours.name(), !(ours.isOpaque() && tint.a == 255), ours.isCoverage(), quad);
 }
 
 void GlesRenderer::fillRect(const Affine& world, Size size, Color color) {
@@ -229,7 +264,7 @@ void GlesRenderer::fillRect(const Affine& world, Size size, Color color) {
     for (int i = 0; i < 4; ++i) {
         setCorner(quad[i], at[i], 0.0f, 0.0f, color);
     }
-    batch_.add(0, true, quad);
+    batch_.add(0, true, false, quad);
 }
 
 void GlesRenderer::beginFrame() {
@@ -300,10 +335,9 @@ int GlesRenderer::recreateGlObjects() {
         if (texture->width() == 0) {
             continue;  // an empty label has no pixels to upload
         }
-        bool opaque = false;
-        SDL_Surface* pixels = decode(texture->source(), opaque);
+        SDL_Surface* pixels = decode(texture->source());
         std::string error;
-        if (pixels == nullptr || !texture->upload(pixels, opaque, error)) {
+        if (pixels == nullptr || !texture->upload(pixels, largestTexture_, error)) {
             if (!error.empty()) {
                 lastError_ = error;
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,10 +32,11 @@ struct GlesRendererOptions {
 // SDL2_ttf into memory, then uploaded as GL textures.
 //
 // Pictures: origin bottom-left, y up, in points; the viewport covers
-// width x height points at pixelScale. Pixels are straight (not
-// premultiplied) alpha, as decoded, blended source-alpha over, like the SDL
-// renderer. An image without any alpha under an opaque tint is drawn with
-// blending off. One program draws textured quads, one colour layers;
+// width x height points at pixelScale. Textures hold premultiplied alpha
+// (see GlesTexture for the formats), so linear filtering never mixes the
+// colour of transparent texels into an edge; tints and colour layers are
+// premultiplied in the shaders. An opaque image under an opaque tint is
+// drawn with blending off. One program draws textured quads, one colour layers;
 // consecutive quads of the same texture and blend state are one draw call,
 // sent at endFrame (or before a screenshot). endFrame does not swap: the
 // host presents the surface.
@@ -65,6 +67,10 @@ public:
     std::shared_ptr<Texture> loadImage(const std::string& path) override;
     std::shared_ptr<Texture> renderText(const std::string& fontPath, int pointSize,
                                         const std::string& text) override;
+    // A label of this renderer gets its new text in place: its GL texture is
+    // written again, and made larger under the same name only when the text
+    // no longer fits. No GL texture is made.
+    bool updateText(Texture& label, const std::string& text) override;
     void drawTexture(const Texture& texture, const Affine& world, Size content,
                      Color tint) override;
     void fillRect(const Affine& world, Size size, Color color) override;
@@ -96,6 +102,10 @@ public:
     int lastFrameQuads() const { return lastQuads_; }
     // Textures alive (made by this renderer and not yet destroyed).
     int liveTextures() const;
+    // GL textures asked of the driver since the renderer was made.
+    long texturesCreated() const;
+    // Texture memory the live textures ask for, in bytes.
+    std::size_t textureBytes() const;
 
     // Where a quad lands: the corners of the local box (0,0)-(size) under
     // the world transform, bottom-left, bottom-right, top-right, top-left
@@ -107,7 +117,7 @@ public:
                             Point out[4]);
 
 private:
-    SDL_Surface* decode(const GlesTexture::Source& source, bool& opaque);
+    SDL_Surface* decode(const GlesTexture::Source& source);
     SDL_Surface* rasterise(const std::string& fontPath, int pointSize, const std::string& text,
                            int& width, int& height);
     void buildPipeline();
@@ -124,5 +134,6 @@ private:
     int maxImageSide_ = 0;  // the longest side of an image loaded (ImageLimit)
     int lastDrawCalls_ = 0;
     int lastQuads_ = 0;
+    GLint largestTexture_ = 0;  // the driver's largest texture side
     std::thread::id thread_;
 };

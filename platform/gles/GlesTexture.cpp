@@ -2,9 +2,100 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "platform/gles/GlesTextureSet.h"
+
+namespace {
+
+// Alpha this high lets at most one step of 255 of what lies below through:
+// such an image is kept and drawn as an opaque one.
+const std::uint8_t NEARLY_OPAQUE = 254;
+// A label's GL texture is this many pixels wider at most than its text, so
+// that a text that changes by a few pixels (a clock) fits in place.
+const int LABEL_WIDTH_STEP = 16;
+
+// What SDL makes of any surface: bytes R, G, B, A in memory. Null with the
+// reason in error. A colour key becomes transparent pixels here.
+SDL_Surface* toRgba(SDL_Surface* pixels, std::string& error) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba == nullptr) {
+        error = SDL_GetError();
+    }
+    return rgba;
+}
+
+const std::uint8_t* row(const SDL_Surface* rgba, int y) {
+    return static_cast<const std::uint8_t*>(rgba->pixels) +
+           static_cast<std::size_t>(y) * rgba->pitch;
+}
+
+bool nearlyOpaque(const SDL_Surface* rgba) {
+    for (int y = 0; y < rgba->h; ++y) {
+        const std::uint8_t* at = row(rgba, y);
+        for (int x = 0; x < rgba->w; ++x) {
+            if (at[x * 4 + 3] < NEARLY_OPAQUE) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::vector<std::uint8_t> rgbOf(const SDL_Surface* rgba) {
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(rgba->w) * rgba->h * 3);
+    std::uint8_t* to = rgb.data();
+    for (int y = 0; y < rgba->h; ++y) {
+        const std::uint8_t* from = row(rgba, y);
+        for (int x = 0; x < rgba->w; ++x, to += 3, from += 4) {
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
+        }
+    }
+    return rgb;
+}
+
+std::vector<std::uint8_t> premultipliedOf(const SDL_Surface* rgba) {
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    std::uint8_t* to = out.data();
+    for (int y = 0; y < rgba->h; ++y) {
+        const std::uint8_t* from = row(rgba, y);
+        for (int x = 0; x < rgba->w; ++x, to += 4, from += 4) {
+            const unsigned a = from[3];
+            for (int c = 0; c < 3; ++c) {
+                to[c] = static_cast<std::uint8_t>((from[c] * a + 127) / 255);
+            }
+            to[3] = from[3];
+        }
+    }
+    return out;
+}
+
+// The coverage of white text, in a texture wide x high (zero beyond the text).
+std::vector<std::uint8_t> coverageOf(const SDL_Surface* rgba, int wide, int high) {
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(wide) * high, 0);
+    for (int y = 0; y < rgba->h && y < high; ++y) {
+        const std::uint8_t* from = row(rgba, y);
+        std::uint8_t* to = &out[static_cast<std::size_t>(y) * wide];
+        for (int x = 0; x < rgba->w && x < wide; ++x) {
+            to[x] = from[x * 4 + 3];
+        }
+    }
+    return out;
+}
+
+int labelWidth(int pixelsWide) {
+    return (pixelsWide + LABEL_WIDTH_STEP - 1) / LABEL_WIDTH_STEP * LABEL_WIDTH_STEP;
+}
+
+int bytesPerPixel(bool coverage, bool opaque) { return coverage ? 1 : opaque ? 3 : 4; }
+
+}  // namespace
 
 GlesTexture::GlesTexture(Source source, int width, int height, std::weak_ptr<GlesTextureSet> set)
     : source_(std::move(source)), width_(width), height_(height), set_(std::move(set)) {
@@ -38,47 +129,131 @@ bool GlesTexture::replaceContents(Texture& fresh) {
     std::swap(height_, other->height_);
     std::swap(name_, other->name_);
     std::swap(opaque_, other->opaque_);
+    std::swap(textureWidth_, other->textureWidth_);
+    std::swap(textureHeight_, other->textureHeight_);
+    std::swap(right_, other->right_);
+    std::swap(bottom_, other->bottom_);
     return true;
 }
 
-bool GlesTexture::upload(SDL_Surface* pixels, bool opaque, std::string& error) {
-    GLint largest = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    if (pixels->w > largest || pixels->h > largest) {
+std::size_t GlesTexture::bytes() const {
+    if (name_ == 0) {
+        return 0;
+    }
+    return static_cast<std::size_t>(textureWidth_) * textureHeight_ *
+           bytesPerPixel(isCoverage(), opaque_);
+}
+
+void GlesTexture::setPixelSize(int pixelsWide, int pixelsHigh) {
+    right_ = textureWidth_ > 0 ? static_cast<float>(pixelsWide) / textureWidth_ : 1.0f;
+    bottom_ = textureHeight_ > 0 ? static_cast<float>(pixelsHigh) / textureHeight_ : 1.0f;
+}
+
+bool GlesTexture::allocate(int wide, int high, std::string& error) {
+    if (name_ == 0) {
+        glGenTextures(1, &name_);
+        if (auto live = set_.lock()) {
+            live->countCreated();
+        }
+        if (name_ == 0) {
+            error = "the GL driver gives no texture";
+            return false;
+        }
+        glBindTexture(GL_TEXTURE_2D, name_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, name_);
+    }
+    textureWidth_ = wide;
+    textureHeight_ = high;
+    return true;
+}
+
+bool GlesTexture::upload(SDL_Surface* pixels, int largest, std::string& error) {
+    const bool coverage = isCoverage();
+    const int wide = coverage ? labelWidth(pixels->w) : pixels->w;
+    if (wide > largest || pixels->h > largest) {
         error = "the image is larger than the GL driver's textures (" + std::to_string(largest) +
                 " pixels)";
         return false;
     }
-    // Bytes R, G, B, A in memory, as GL_RGBA / GL_UNSIGNED_BYTE reads them;
-    // a colour key becomes transparent pixels here.
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* rgba = toRgba(pixels, error);
     if (rgba == nullptr) {
-        error = SDL_GetError();
         return false;
     }
+    SDL_LockSurface(rgba);
+    opaque_ = !coverage && nearlyOpaque(rgba);
+    const GLenum format = coverage ? GL_ALPHA : opaque_ ? GL_RGB : GL_RGBA;
+    const std::vector<std::uint8_t> texels = coverage  ? coverageOf(rgba, wide, rgba->h)
+                                             : opaque_ ? rgbOf(rgba)
+                                                       : premultipliedOf(rgba);
+    SDL_UnlockSurface(rgba);
+    const int high = rgba->h;
+    SDL_FreeSurface(rgba);
     release();
     // Errors left by whoever drew before us are not ours (a few at most:
     // a lost context may repeat its error forever).
     for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
     }
-    glGenTextures(1, &name_);
-    glBindTexture(GL_TEXTURE_2D, name_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);  // rows of whole RGBA pixels
-    SDL_LockSurface(rgba);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 rgba->pixels);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    if (!allocate(wide, high, error)) {
+        return false;
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // rows packed tight
+    glTexImage2D(GL_TEXTURE_2D, 0, format, wide, high, 0, format, GL_UNSIGNED_BYTE,
+                 texels.data());
     glBindTexture(GL_TEXTURE_2D, 0);
     if (glGetError() != GL_NO_ERROR) {
         error = "the GL driver refuses the texture";
         release();
         return false;
     }
-    opaque_ = opaque;
+    setPixelSize(pixels->w, pixels->h);
+    return true;
+}
+
+bool GlesTexture::replaceText(const std::string& text, SDL_Surface* pixels, int width, int height,
+                              int largest, std::string& error) {
+    assert(isCoverage());
+    source_.text = text;
+    width_ = width;
+    height_ = height;
+    renewSerial();
+    if (pixels == nullptr) {
+        return true;  // nothing to show: the GL texture waits for the next text
+    }
+    if (name_ == 0) {
+        return upload(pixels, largest, error);
+    }
+    const bool fits = pixels->w <= textureWidth_ && pixels->h <= textureHeight_;
+    const int wide = fits ? textureWidth_ : labelWidth(std::max(pixels->w, textureWidth_));
+    const int high = fits ? textureHeight_ : std::max(pixels->h, textureHeight_);
+    if (wide > largest || high > largest) {
+        error = "the text is larger than the GL driver's textures (" + std::to_string(largest) +
+                " pixels)";
+        return false;
+    }
+    SDL_Surface* rgba = toRgba(pixels, error);
+    if (rgba == nullptr) {
+        return false;
+    }
+    SDL_LockSurface(rgba);
+    const std::vector<std::uint8_t> texels = coverageOf(rgba, wide, high);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    allocate(wide, high, error);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (fits) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, wide, high, GL_ALPHA, GL_UNSIGNED_BYTE,
+                        texels.data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, wide, high, 0, GL_ALPHA, GL_UNSIGNED_BYTE,
+                     texels.data());
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    assert(glGetError() == GL_NO_ERROR && "a label's text could not be written in place");
+    setPixelSize(pixels->w, pixels->h);
     return true;
 }

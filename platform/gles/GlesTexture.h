@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,15 @@ struct SDL_Surface;
 // upload them again into a new GL context while every node keeps this
 // object. Used and destroyed on the renderer's thread with its context
 // current; once the renderer is gone it frees nothing.
+//
+// How the pixels are kept:
+// - an image with alpha: RGBA, premultiplied at upload;
+// - an image without alpha, or one whose alpha never lets more than 1/255
+//   of what lies below show through: RGB, drawn without blending under an
+//   opaque tint (the picture changes by at most one step of 255);
+// - a label (white text): its coverage alone, GL_ALPHA. A label's GL texture
+//   may be larger than its text; a new text that fits is written into it in
+//   place, and one that does not makes it larger under the same GL name.
 class GlesTexture : public Texture {
 public:
     struct Source {
@@ -40,25 +50,43 @@ public:
     // 0 while it has no pixels (an empty text, or a source that could not be
     // read again after the context was re-created).
     GLuint name() const { return name_; }
-    // No alpha in the image at all: drawn without blending when its tint is
-    // opaque too.
+    // No alpha in the image: drawn without blending when its tint is opaque.
     bool isOpaque() const { return opaque_; }
+    // A label: coverage only, drawn as white.
+    bool isCoverage() const { return source_.kind == Source::Text; }
     const Source& source() const { return source_; }
+    // The share of the GL texture the pixels cover, from its top-left corner
+    // (less than 1 for a label whose texture has room to spare).
+    float right() const { return right_; }
+    float bottom() const { return bottom_; }
+    // Bytes of texture memory the GL texture asks for.
+    std::size_t bytes() const;
 
-    // Uploads decoded pixels (any SDL format) into a new GL texture of the
-    // current context, replacing the one it had. False, with the reason,
-    // when they cannot be converted or are larger than the driver takes.
-    bool upload(SDL_Surface* pixels, bool opaque, std::string& error);
+    // Uploads decoded pixels (any SDL format) into a GL texture of the
+    // current context, replacing the one it had. largest: the driver's
+    // largest texture side. False, with the reason, when they cannot be
+    // converted, are larger than the driver takes, or are refused.
+    bool upload(SDL_Surface* pixels, int largest, std::string& error);
+    // A label's new text: its pixels, and its size in points. Written into
+    // the GL texture the label has when they fit; no GL error is asked for.
+    bool replaceText(const std::string& text, SDL_Surface* pixels, int width, int height,
+                     int largest, std::string& error);
     // Lets go of the GL texture without deleting it (its context is gone).
     void forget() { name_ = 0; }
 
 private:
     void release();
+    void setPixelSize(int pixelsWide, int pixelsHigh);
+    bool allocate(int wide, int high, std::string& error);
 
     Source source_;
     int width_;
     int height_;
     GLuint name_ = 0;
     bool opaque_ = false;
+    int textureWidth_ = 0;  // pixels of the GL texture
+    int textureHeight_ = 0;
+    float right_ = 1.0f;
+    float bottom_ = 1.0f;
     std::weak_ptr<GlesTextureSet> set_;
 };
