@@ -46,34 +46,37 @@ bool nearlyOpaque(const SDL_Surface* rgba) {
     return true;
 }
 
-std::vector<std::uint8_t> rgbOf(const SDL_Surface* rgba) {
-    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(rgba->w) * rgba->h * 3);
-    std::uint8_t* to = rgb.data();
-    for (int y = 0; y < rgba->h; ++y) {
-        const std::uint8_t* from = row(rgba, y);
-        for (int x = 0; x < rgba->w; ++x, to += 3, from += 4) {
-            to[0] = from[0];
-            to[1] = from[1];
-            to[2] = from[2];
-        }
-    }
-    return rgb;
-}
-
-std::vector<std::uint8_t> premultipliedOf(const SDL_Surface* rgba) {
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+// Every pixel of an RGBA surface through write(from, to), into tight rows
+// of bytesOut bytes a pixel.
+template <class Write>
+std::vector<std::uint8_t> eachPixel(const SDL_Surface* rgba, int bytesOut, Write write) {
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(rgba->w) * rgba->h * bytesOut);
     std::uint8_t* to = out.data();
     for (int y = 0; y < rgba->h; ++y) {
         const std::uint8_t* from = row(rgba, y);
-        for (int x = 0; x < rgba->w; ++x, to += 4, from += 4) {
-            const unsigned a = from[3];
-            for (int c = 0; c < 3; ++c) {
-                to[c] = static_cast<std::uint8_t>((from[c] * a + 127) / 255);
-            }
-            to[3] = from[3];
+        for (int x = 0; x < rgba->w; ++x, to += bytesOut, from += 4) {
+            write(from, to);
         }
     }
     return out;
+}
+
+std::vector<std::uint8_t> rgbOf(const SDL_Surface* rgba) {
+    return eachPixel(rgba, 3, [](const std::uint8_t* from, std::uint8_t* to) {
+        to[0] = from[0];
+        to[1] = from[1];
+        to[2] = from[2];
+    });
+}
+
+std::vector<std::uint8_t> premultipliedOf(const SDL_Surface* rgba) {
+    return eachPixel(rgba, 4, [](const std::uint8_t* from, std::uint8_t* to) {
+        const unsigned a = from[3];
+        for (int c = 0; c < 3; ++c) {
+            to[c] = static_cast<std::uint8_t>((from[c] * a + 127) / 255);
+        }
+        to[3] = from[3];
+    });
 }
 
 // The coverage of white text, in a texture wide x high (zero beyond the text).
