@@ -40,9 +40,7 @@ GlesRenderer::GlesRenderer(const GlesRendererOptions& options)
     }
     fonts_ = std::make_unique<LabelFonts>();
     buildPipeline();
-    GLint maxTexture = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
-    maxImageSide_ = ImageLimit::sideFor(maxTexture);
+    maxImageSide_ = ImageLimit::sideFor(largestTexture_);
 }
 
 GlesRenderer::~GlesRenderer() {
