@@ -7,6 +7,7 @@
 #include <GLES2/gl2.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -295,7 +296,48 @@ void BM_GlesRawDraw(benchmark::State& state) {
     fill.destroy();
 }
 
+// Not a time: the texture memory every image of the game asks for in the
+// GL ES renderer, against the same images all kept as RGBA8888.
+void BM_GlesTextureMemory(benchmark::State& state) {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    char reason[256] = "";
+    OffscreenGl* gl = offscreenGlCreate(64, 64, reason, sizeof reason);
+    if (gl == nullptr) {
+        state.SkipWithError(reason);
+        return;
+    }
+    double bytes = 0;
+    double rgba = 0;
+    int images = 0;
+    {
+        GlesRenderer renderer(GlesRendererOptions{});
+        std::vector<std::shared_ptr<Texture>> held;
+        for (const auto& entry : std::filesystem::directory_iterator(TOLVO_ASSET_DIR)) {
+            if (entry.path().extension() != ".png") {
+                continue;
+            }
+            std::shared_ptr<Texture> image = renderer.loadImage(entry.path().string());
+            if (image == nullptr) {
+                state.SkipWithError((entry.path().string() + ": " + renderer.lastError()).c_str());
+                break;
+            }
+            rgba += 4.0 * image->width() * image->height();
+            held.push_back(image);
+        }
+        for (auto _ : state) {
+            bytes = static_cast<double>(renderer.textureBytes());
+        }
+        images = static_cast<int>(held.size());
+    }
+    offscreenGlDestroy(gl);
+    const double mib = 1024.0 * 1024.0;
+    state.counters["images"] = images;
+    state.counters["MiB"] = bytes / mib;
+    state.counters["rgba_MiB"] = rgba / mib;
+}
+
 }  // namespace
 
+BENCHMARK(BM_GlesTextureMemory)->Iterations(1);
 BENCHMARK(BM_GlesRawDraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GlesDrawFrame)->Unit(benchmark::kMicrosecond);

@@ -141,6 +141,20 @@ void TableReporter::drawCallRow() {
     row("  GL ES draw calls per race frame", value, goal, met ? "met" : "MISSED");
 }
 
+void TableReporter::textureMemoryRow() {
+    const Figure* memory = find("BM_GlesTextureMemory");
+    if (memory == nullptr || !memory->error.empty() || memory->counters.count("MiB") == 0) {
+        return;
+    }
+    char value[32];
+    char all[64];
+    std::snprintf(value, sizeof value, "%.1f MiB", memory->counters.at("MiB"));
+    std::snprintf(all, sizeof all, "all %.0f images as RGBA8888: %.1f MiB",
+                  memory->counters.count("images") ? memory->counters.at("images") : 0.0,
+                  memory->counters.count("rgba_MiB") ? memory->counters.at("rgba_MiB") : 0.0);
+    row("GL ES texture memory, every image", value, all, "");
+}
+
 void TableReporter::Finalize() {
     std::printf("%-42s %12s   %-34s %s\n", "figure (median real time)", "measured", "goal",
                 "result");
@@ -185,6 +199,7 @@ void TableReporter::Finalize() {
     timeRow("BM_GlesDrawFrame", "BM_GlesDrawFrame", 0);
     ratioRow("  BM_GlesDrawFrame / BM_GlesRawDraw", "BM_GlesDrawFrame", {"BM_GlesRawDraw"}, 1.25);
     drawCallRow();
+    textureMemoryRow();
 
     const Figure* label = find("BM_ClockLabel");
     const Figure* frame = find("BM_DrawFrame");

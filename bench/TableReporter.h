@@ -41,6 +41,7 @@ private:
     void timeRow(const std::string& key, const std::string& label, double goalSeconds);
     // GL ES draw calls of the race frame against its textures on screen.
     void drawCallRow();
+    void textureMemoryRow();
     // top against bottom, or against the sum of several bottoms (no goal
     // when goal <= 0); fastest: of the fastest repetitions, not the medians.
     void ratioRow(const std::string& label, const std::string& top,
