@@ -4,7 +4,8 @@
 // practice place), lie inside the window and under no race button and not
 // under the HUD panel. Checked from the course tables and the rectangles and
 // images of a real race scene, for every course, timed and practice, in a 4:3
-// and a wide window, and with the zoom on.
+// and a wide window, and with the zoom on. In practice races the barrier
+// images keep clear of the race buttons too.
 
 #include <algorithm>
 #include <cstdio>
@@ -195,6 +196,40 @@ TEST_F(FinishVisibilityTest, FinishStaysInSightAndClearOfTheHudAndButtons) {
         std::snprintf(which, sizeof which, "course %d, %dx%d%s, %s", k.course, k.view.width, k.view.height,
                       k.view.zoom ? " zoomed" : "", k.kids ? "practice" : "timed");
         EXPECT_EQ(covered, k.covered) << which;
+    }
+}
+
+// Practice barriers line the course's sides, and the push buttons and the
+// pause button stand in the window's corners: no barrier image may run
+// under a race button, in a 4:3 or a wide window.
+TEST_F(FinishVisibilityTest, PracticeBarriersStayClearOfTheButtons) {
+    for (const View& view : {k4By3, kWide}) {
+        for (int course = 0; course < T::NUM_CURSOS; ++course) {
+            boot(view.width, view.height);
+            TolvoScene* r = start(course, 0, true);
+            const Point o = r->nodoMundo->getPosition();
+            const float s = r->nodoMundo->getScale();
+            const struct {
+                const char* name;
+                Box box;
+            } buttons[] = {{"left", boxOf(r->rectBotonIzquierdo)},
+                           {"right", boxOf(r->rectBotonDerecho)},
+                           {"pause", boxOf(r->rectPausa)}};
+            for (int i = 0; i < T::numeroBarreras(course); ++i) {
+                const Sprite* barrier = r->spritesBarrera[i];
+                ASSERT_NE(barrier, nullptr);
+                const Size size = barrier->getContentSize();
+                const Point p = barrier->getPosition();
+                const Box world = around(p.x, p.y, size.width, size.height);
+                const Box screen = {o.x + s * world.x0, o.x + s * world.x1, o.y + s * world.y0, o.y + s * world.y1};
+                for (const auto& button : buttons) {
+                    EXPECT_FALSE(overlap(screen, button.box))
+                        << "course " << course << ", " << view.width << "x" << view.height << ": barrier " << i
+                        << " at (" << T::barreras[course][i][0] << ", " << T::barreras[course][i][1]
+                        << ") under the " << button.name << " button";
+                }
+            }
+        }
     }
 }
 
