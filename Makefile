@@ -33,12 +33,12 @@ play: build
 test: build
 	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 1500 --no-tests=error
 
-# Not run under qemu-user (README, "Maintainers"): the JVM tests (the host's
-# JVM cannot load an arm64 library), the fuzzers (clang builds and runs them
-# for the host), the real window under Xvfb (real-time play with held keys
-# needs the game at full speed, which emulation does not give) and the .deb
-# (dpkg-shlibdeps looks for the libraries of the machine it runs on).
-ARM64_SKIP_LABELS = ^(jvm|fuzz)$$
+# Not run under qemu-user (README, "Maintainers"): the fuzzers (clang builds
+# and runs them for the host), the real window under Xvfb (real-time play
+# with held keys needs the game at full speed, which emulation does not
+# give) and the .deb (dpkg-shlibdeps looks for the libraries of the machine
+# it runs on). The JVM tests run on the arm64 Java runtime in the sysroot.
+ARM64_SKIP_LABELS = ^(fuzz)$$
 ARM64_SKIP_TESTS  = ^(DesktopUnderXvfb|install_package)$$
 
 # The host build gives the asset baker (the assets are baked on this machine);

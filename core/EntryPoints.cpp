@@ -5,6 +5,7 @@
 #include <jni.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -23,6 +24,13 @@
 #include "platform/phone/RenderThread.h"
 
 namespace {
+
+// A point in view points a touch can be at: a finite number near the
+// surface (a host may report a finger a little beyond its edges).
+bool usablePoint(float x, float y) {
+    const float limit = 4.0f * static_cast<float>(SurfaceSize::kMaxSide);
+    return std::fabs(x) <= limit && std::fabs(y) <= limit;  // false for NaN
+}
 
 // Built on the first native-init (unless the process already has an
 // engine) and kept until the process ends, or until the game fails.
@@ -117,8 +125,17 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
 extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeInit(JNIEnv* env,
                                                                                  jobject /*thiz*/,
                                                                                  jint w, jint h) {
-    RenderThread::adopt();
-    RenderThread::check("nativeInit");
+    // A native-init with a context current is the host's render thread,
+    // even a new one (the app made its view again).
+    const bool contexto = PhonePlatform::hasContext();
+    RenderThread::Call llamada("nativeInit", contexto);
+    if (!llamada) return;
+    if (!contexto) {
+        std::fprintf(stderr, "tolvo: nativeInit with no GL context current, nothing to draw "
+                     "into; the game waits for the next start\n");
+        std::fflush(stderr);
+        return;
+    }
     if (motor() == nullptr && !SurfaceSize::fits(w, h)) {
         std::fprintf(stderr, "tolvo: cannot draw on a surface of %dx%d (%s); the game waits "
                      "for the next start\n", static_cast<int>(w), static_cast<int>(h),
@@ -135,31 +152,38 @@ extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeInit
             g_aplicacion->run();
         } else {
             // The surface was re-created: give the engine its drawing state
-            // back (primitives, cached state, shaders, textures, the foreground
-            // notification, default values) and touch nothing of the game's.
-            escenas->restoreGraphicsState();
+            // back, fitted to the new size, and touch nothing of the game's.
+            PhonePlatform::surfaceRecreated(*motor(), w, h);
         }
     });
 }
 
+// Draws a frame every time: the host swaps after every call, and a frame
+// not drawn would show an undefined buffer.
 extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeRender(JNIEnv*,
                                                                                    jobject) {
-    RenderThread::check("nativeRender");
+    RenderThread::Call llamada("nativeRender");
+    if (!llamada) return;
     // The host's display frame: the updates of 1/60 s that the monotonic
-    // time since the last frame asks for.
+    // time since the last frame asks for, then the frame.
     protegido([] {
         if (Engine* m = motor()) {
             const auto ahora = std::chrono::steady_clock::now().time_since_epoch();
             m->advance(std::chrono::duration_cast<std::chrono::nanoseconds>(ahora).count());
         }
     });
+    // No game (it failed, or no start yet): a black frame rather than none.
+    if (motor() == nullptr) PhonePlatform::clearSurface();
 }
 
 // Touches carry the host's pointer id, so that several fingers (both push
-// buttons and the pause button) are held and let go each on its own.
+// buttons and the pause button) are held and let go each on its own. A
+// touch at no usable point is not a touch: it does not begin, and it ends
+// off the surface (the finger is let go and no button takes it).
 extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeTouchesBegin(
     JNIEnv*, jobject, jint puntero, jfloat x, jfloat y) {
-    RenderThread::check("nativeTouchesBegin");
+    RenderThread::Call llamada("nativeTouchesBegin");
+    if (!llamada || !usablePoint(x, y)) return;
     protegido([=] {
         if (Engine* m = motor()) m->touchBegan(Point(x, y), puntero);
     });
@@ -167,24 +191,29 @@ extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeTouc
 
 extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeTouchesEnd(
     JNIEnv*, jobject, jint puntero, jfloat x, jfloat y) {
-    RenderThread::check("nativeTouchesEnd");
+    RenderThread::Call llamada("nativeTouchesEnd");
+    if (!llamada) return;
+    const Point donde = usablePoint(x, y) ? Point(x, y) : Point(-1.0f, -1.0f);
     protegido([=] {
-        if (Engine* m = motor()) m->touchEnded(Point(x, y), puntero);
+        if (Engine* m = motor()) m->touchEnded(donde, puntero);
     });
 }
 
 // The picture's turn on the device (0, 90, 180, 270 degrees), for the
-// accelerometer's axes.
+// accelerometer's axes; any other value is ignored.
 extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeDisplayRotation(
     JNIEnv*, jobject, jint grados) {
-    RenderThread::check("nativeDisplayRotation");
-    g_rotacion = grados;
+    RenderThread::Call llamada("nativeDisplayRotation");
+    if (!llamada) return;
+    if (grados == 0 || grados == 90 || grados == 180 || grados == 270) g_rotacion = grados;
 }
 
 // A reading as the phone's sensor gives it: m/s^2 along the device's axes.
+// One that cannot be a tilt (PhoneTilt::plausible) is dropped.
 extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeAccelerometer(
     JNIEnv*, jobject, jfloat x, jfloat y, jfloat z) {
-    RenderThread::check("nativeAccelerometer");
+    RenderThread::Call llamada("nativeAccelerometer");
+    if (!llamada || !PhoneTilt::plausible(x, y, z)) return;
     protegido([=] {
         if (Engine* m = motor()) m->tilt(PhoneTilt::toGame(x, y, z, g_rotacion));
     });
@@ -192,7 +221,8 @@ extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeAcce
 
 extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeOnPause(JNIEnv*,
                                                                                     jobject) {
-    RenderThread::check("nativeOnPause");
+    RenderThread::Call llamada("nativeOnPause");
+    if (!llamada) return;
     protegido([] {
         if (Engine* m = motor()) m->enterBackground();
     });
@@ -200,7 +230,8 @@ extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeOnPa
 
 extern "C" JNIEXPORT void JNICALL Java_org_tolvo_engine_TolvoRenderer_nativeOnResume(JNIEnv*,
                                                                                      jobject) {
-    RenderThread::check("nativeOnResume");
+    RenderThread::Call llamada("nativeOnResume");
+    if (!llamada) return;
     protegido([] {
         if (Engine* m = motor()) m->enterForeground();
     });

@@ -17,4 +17,9 @@ public:
     // Keeps a copy of the next frame before it is shown, for the renderer's
     // saveScreenshot (a back buffer is undefined after presenting).
     virtual void captureNextFrame() {}
+    // Whether the surface shows the last presented frame until the next
+    // present, so a frame that would look the same may be skipped. A phone's
+    // GL surface is swapped by its host after every display frame and hands
+    // back an undefined buffer (or an older one): each of its frames is drawn.
+    virtual bool keepsPicture() const { return true; }
 };

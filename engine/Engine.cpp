@@ -255,8 +255,11 @@ void Engine::stepFrame() {
 
 int Engine::advance(std::int64_t nowNanos) {
     const int updates = impl_->loop.advance(nowNanos);
-    if (!quit_ && (updates > 0 || !frameValid_)) {
-        drawFrame();
+    // A surface that does not keep its picture shows whatever its buffer
+    // holds: every display frame is drawn there, even the last ones.
+    const bool everyFrame = !impl_->backends.display->keepsPicture();
+    if (everyFrame || (!quit_ && (updates > 0 || !frameValid_))) {
+        drawFrame(everyFrame);
     }
     return updates;
 }

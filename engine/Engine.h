@@ -129,8 +129,9 @@ public:
     void stepFrame();
     // A real host's display frame at its monotonic time: the updates that
     // the real time since the last call asks for, then the scene is drawn
-    // and presented if any update ran and the picture changed. Returns the
-    // number of updates run.
+    // and presented if any update ran and the picture changed, or always
+    // on a display that does not keep its picture. Returns the number of
+    // updates run.
     int advance(std::int64_t nowNanos);
     // The next advance starts counting real time afresh (after a pause of
     // the host, during which no time should be made up).

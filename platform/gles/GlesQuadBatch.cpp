@@ -53,6 +53,12 @@ void GlesQuadBatch::destroy() {
     forget();
 }
 
+bool GlesQuadBatch::isAlive() const {
+    return textured_.name() != 0 && colour_.name() != 0 && indexBuffer_ != 0 &&
+           glIsProgram(textured_.name()) == GL_TRUE && glIsProgram(colour_.name()) == GL_TRUE &&
+           glIsBuffer(indexBuffer_) == GL_TRUE;
+}
+
 void GlesQuadBatch::forget() {
     textured_.forget();
     colour_.forget();

@@ -36,6 +36,9 @@ public:
     void destroy();
     // Lets go of every GL object without deleting it (the context is gone).
     void forget();
+    // Whether the programs and buffers it built are alive in the current
+    // context (the one they were built in is still current).
+    bool isAlive() const;
 
     // Sets the GL state the batch draws with, for an output of this size in
     // points (origin bottom-left, y up).

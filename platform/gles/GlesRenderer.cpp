@@ -34,6 +34,8 @@ GlesRenderer::GlesRenderer(const GlesRendererOptions& options)
       textScale_(std::clamp(pixelScale_, 1.0, 4.0)),
       textures_(std::make_shared<GlesTextureSet>()),
       thread_(std::this_thread::get_id()) {
+    surfaceWidth_ = pixelWidth();
+    surfaceHeight_ = pixelHeight();
     IMG_Init(IMG_INIT_PNG);
     if (TTF_Init() != 0) {
         fatalError(std::string("cannot start SDL_ttf: ") + TTF_GetError());
@@ -46,6 +48,11 @@ GlesRenderer::GlesRenderer(const GlesRendererOptions& options)
 GlesRenderer::~GlesRenderer() {
     fonts_.reset();  // closed while SDL_ttf is still up
     TTF_Quit();
+    releaseGlObjects();
+    textures_.reset();  // textures still shared by nodes free nothing from now on
+}
+
+void GlesRenderer::releaseGlObjects() {
     for (GlesTexture* texture : textures_->all()) {
         if (texture->name() != 0) {
             const GLuint name = texture->name();
@@ -53,8 +60,20 @@ GlesRenderer::~GlesRenderer() {
             texture->forget();
         }
     }
-    textures_.reset();  // textures still shared by nodes free nothing from now on
     batch_.destroy();
+}
+
+void GlesRenderer::setSurfaceSize(int widthPixels, int heightPixels) {
+    if (widthPixels <= 0 || heightPixels <= 0) {
+        return;
+    }
+    surfaceWidth_ = widthPixels;
+    surfaceHeight_ = heightPixels;
+    pixelScale_ = std::min(static_cast<double>(widthPixels) / width_,
+                           static_cast<double>(heightPixels) / height_);
+    textScale_ = std::clamp(pixelScale_, 1.0, 4.0);
+    originX_ = (widthPixels - pixelWidth()) / 2;
+    originY_ = (heightPixels - pixelHeight()) / 2;
 }
 
 void GlesRenderer::buildPipeline() {
@@ -269,7 +288,7 @@ void GlesRenderer::beginFrame() {
     checkThread();
     batch_.resetDrawCalls();
     batch_.begin(static_cast<float>(width_), static_cast<float>(height_));
-    glViewport(0, 0, pixelWidth(), pixelHeight());
+    glViewport(originX_, originY_, pixelWidth(), pixelHeight());
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -283,8 +302,8 @@ void GlesRenderer::endFrame() {
 bool GlesRenderer::saveScreenshot(const std::string& path) {
     checkThread();
     batch_.flush();
-    const int w = pixelWidth();
-    const int h = pixelHeight();
+    const int w = surfaceWidth_;
+    const int h = surfaceHeight_;
     std::vector<Uint8> rgba(static_cast<std::size_t>(w) * h * 4);
     for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
     }
@@ -325,7 +344,9 @@ void GlesRenderer::forgetGlObjects() {
 }
 
 int GlesRenderer::recreateGlObjects() {
-    checkThread();
+    // The new context may be current on a new thread (a host that made its
+    // view again): that thread is the renderer's from now on.
+    thread_ = std::this_thread::get_id();
     forgetGlObjects();
     buildPipeline();
     int failed = 0;

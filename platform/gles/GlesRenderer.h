@@ -54,6 +54,13 @@ struct GlesRendererOptions {
 //   again from its source, in the same Texture object.
 // - If the context is gone and no new one will come, call forgetGlObjects
 //   before destroying the renderer and its textures.
+// - When the host hands over a surface again with the same context still
+//   current, call releaseGlObjects first: the old names are deleted, so
+//   the upload that follows leaks nothing.
+// - A surface of another size than the first is fitted as a resized
+//   desktop window is: the picture keeps its size in points, is scaled to
+//   the largest size that fits and centred, with black bars on the sides
+//   left over (setSurfaceSize).
 // - SDL2_image and SDL2_ttf are started here (SDL_ttf is reference-counted
 //   and stopped with the renderer); SDL itself needs no subsystem.
 // Shaders that do not build end the program with one line.
@@ -93,10 +100,22 @@ public:
         return true;
     }
     void forgetGlObjects();
+    // Deletes every GL object it made in the current context (the textures
+    // keep their sources for the next recreateGlObjects).
+    void releaseGlObjects();
+    // Whether the GL objects it made are alive in the current context.
+    bool ownsLiveGlObjects() const { return batch_.isAlive(); }
+    // The surface drawn into, in pixels: the viewport and the scale of
+    // points to pixels follow (see above). Labels are rasterised at the
+    // new scale when they are next uploaded.
+    void setSurfaceSize(int widthPixels, int heightPixels);
 
-    // Framebuffer size in pixels.
+    // The picture's size in pixels (the viewport).
     int pixelWidth() const;
     int pixelHeight() const;
+    // The whole surface in pixels.
+    int surfaceWidth() const { return surfaceWidth_; }
+    int surfaceHeight() const { return surfaceHeight_; }
     // Draw calls and quads of the last finished frame (endFrame).
     int lastFrameDrawCalls() const { return lastDrawCalls_; }
     int lastFrameQuads() const { return lastQuads_; }
@@ -127,6 +146,10 @@ private:
     int height_;
     double pixelScale_;
     double textScale_;
+    int surfaceWidth_;
+    int surfaceHeight_;
+    int originX_ = 0;  // the viewport's bottom-left corner on the surface
+    int originY_ = 0;
     GlesQuadBatch batch_;
     std::shared_ptr<GlesTextureSet> textures_;
     std::unique_ptr<LabelFonts> fonts_;  // made once SDL_ttf is up

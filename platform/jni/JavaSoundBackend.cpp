@@ -179,8 +179,15 @@ bool JavaSoundBackend::loadMusic(const std::string& path) { return readable(path
 
 void JavaSoundBackend::playMusic(const std::string& path, bool loop) {
     callWithPath(&Methods::playMusic, path, true, loop);
+    musicGiven_ = true;
 }
 
-void JavaSoundBackend::pauseMusic() { callVoid(&Methods::pauseMusic); }
+// Before any music was given the host's player has nothing to pause or
+// resume (a media player in its idle state may even refuse the call).
+void JavaSoundBackend::pauseMusic() {
+    if (musicGiven_) callVoid(&Methods::pauseMusic);
+}
 
-void JavaSoundBackend::resumeMusic() { callVoid(&Methods::resumeMusic); }
+void JavaSoundBackend::resumeMusic() {
+    if (musicGiven_) callVoid(&Methods::resumeMusic);
+}

@@ -37,6 +37,9 @@
 // played once (they end by themselves), only the last ONE_SHOTS_KEPT can
 // still be stopped.
 //
+// pauseMusic and resumeMusic reach the host only once music was given to
+// it (playing or paused), never before the first playMusic.
+//
 // Files are checked here before the host is asked: preload and loadMusic
 // fail for a file that cannot be read, so a missing sound is found on
 // every machine, with or without the Java class.
@@ -86,4 +89,5 @@ private:
     Methods methods_;
     std::map<unsigned, jint> loops_;
     std::deque<std::pair<unsigned, jint>> oneShots_;
+    bool musicGiven_ = false;  // playMusic was called: music plays or is paused
 };

@@ -1,5 +1,13 @@
 #include "platform/phone/PhoneTilt.h"
 
+#include <cmath>
+
+bool PhoneTilt::plausible(float x, float y, float z) {
+    // Written so that a NaN fails every comparison and is refused.
+    const auto fits = [](float v) { return std::fabs(v) <= kLargestReading; };
+    return fits(x) && fits(y) && fits(z);
+}
+
 Acceleration PhoneTilt::toGame(float x, float y, float z, int displayRotation) {
     // The device's axes turned into the picture's.
     double px = x;

@@ -17,6 +17,14 @@
 class PhoneTilt {
 public:
     static constexpr double kStandardGravity = 9.80665;
+    // Beyond this on any axis (about ten times gravity) a reading is a knock
+    // or a fault, not a tilt.
+    static constexpr double kLargestReading = 100.0;
+
+    // Whether a reading can be a tilt: every axis a finite number within
+    // kLargestReading m/s^2. The phone host drops any other reading, so the
+    // game keeps the last one it was given.
+    static bool plausible(float x, float y, float z);
 
     static Acceleration toGame(float x, float y, float z, int displayRotation);
 };

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "tests/support/FileBytes.h"
+#include "tests/support/OffscreenGl.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/TempFolder.h"
 #include "core/AndUtil.h"
@@ -34,6 +35,20 @@ extern "C" void Java_org_tolvo_engine_TolvoRenderer_nativeInit(JNIEnv*, jobject,
 extern "C" void Java_org_tolvo_engine_TolvoRenderer_nativeRender(JNIEnv*, jobject);
 
 namespace {
+
+// The GL ES context a phone's render thread has current when it calls the
+// native-init entry (the harness's own engines draw without it).
+class HostContext {
+public:
+    HostContext() : gl_(offscreenGlCreate(1024, 768, nullptr, 0)) {}
+    ~HostContext() { offscreenGlDestroy(gl_); }
+    HostContext(const HostContext&) = delete;
+    HostContext& operator=(const HostContext&) = delete;
+    bool ready() const { return gl_ != nullptr; }
+
+private:
+    OffscreenGl* gl_;
+};
 
 int contar(const std::vector<EventLog::SoundRequest>& sonidos, const std::string& accion) {
     int n = 0;
@@ -56,6 +71,8 @@ TEST(LifecycleTest, LaunchAttachesTheViewAndRunsTheIntro) {
 // next native-init.
 TEST(LifecycleTest, FailedNativeStartLeavesTheHostRunningAndTriesAgain) {
     ASSERT_EQ(Engine::instance(), nullptr);
+    HostContext contexto;
+    ASSERT_TRUE(contexto.ready());
     TempFolder datos, activos, vacia;
     std::filesystem::copy(TOLVO_ASSET_DIR, activos.path(), std::filesystem::copy_options::recursive);
     setenv("TOLVO_DATA", datos.path().c_str(), 1);
@@ -115,6 +132,8 @@ TEST(LifecycleTest, FailedNativeStartLeavesTheHostRunningAndTriesAgain) {
 }
 
 TEST(LifecycleTest, SecondNativeInitBuildsNothingNew) {
+    HostContext contexto;
+    ASSERT_TRUE(contexto.ready());
     GameHarness game;
     game.advance(5);
     Application* aplicacion = Application::instance();
@@ -135,6 +154,8 @@ TEST(LifecycleTest, SecondNativeInitBuildsNothingNew) {
 }
 
 TEST(LifecycleTest, SurfaceRecreatedInARaceRestoresDrawingAndNothingOfTheRace) {
+    HostContext contexto;
+    ASSERT_TRUE(contexto.ready());
     GameHarness game;
     game.startRace(2, 1);
     game.tilt(0.3);

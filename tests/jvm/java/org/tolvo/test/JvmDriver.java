@@ -55,6 +55,8 @@ public final class JvmDriver {
 
         System.loadLibrary("tolvo");
         System.loadLibrary("tolvoprobe");
+        // The GL ES context a phone's render thread has current.
+        check(PhoneProbe.glCreate(1024, 768) != 0, "a GL ES context");
         TolvoRenderer renderer = new TolvoRenderer();
         renderer.nativeInit(1024, 768);
 
