@@ -25,22 +25,9 @@ bool loadInto(MixerLibrary& mix, std::string& error) {
         error = why != nullptr ? why : std::string("cannot open ") + kLibrary;
         return false;
     }
-    return find(library, "Mix_Init", mix.init, error) &&
-           find(library, "Mix_Quit", mix.quit, error) &&
-           find(library, "Mix_OpenAudio", mix.openAudio, error) &&
-           find(library, "Mix_CloseAudio", mix.closeAudio, error) &&
-           find(library, "Mix_AllocateChannels", mix.allocateChannels, error) &&
-           find(library, "Mix_LoadWAV_RW", mix.loadWav, error) &&
-           find(library, "Mix_FreeChunk", mix.freeChunk, error) &&
-           find(library, "Mix_PlayChannelTimed", mix.playChannel, error) &&
-           find(library, "Mix_HaltChannel", mix.haltChannel, error) &&
-           find(library, "Mix_Playing", mix.playing, error) &&
-           find(library, "Mix_LoadMUS_RW", mix.loadMusic, error) &&
-           find(library, "Mix_FreeMusic", mix.freeMusic, error) &&
-           find(library, "Mix_PlayMusic", mix.playMusic, error) &&
-           find(library, "Mix_HaltMusic", mix.haltMusic, error) &&
-           find(library, "Mix_PauseMusic", mix.pauseMusic, error) &&
-           find(library, "Mix_ResumeMusic", mix.resumeMusic, error);
+#define TOLVO_FIND(member, symbol) &&find(library, #symbol, mix.member, error)
+    return true TOLVO_MIXER_FUNCTIONS(TOLVO_FIND);
+#undef TOLVO_FIND
 }
 
 }  // namespace

@@ -12,6 +12,27 @@
 // Thread: load() on one thread at a time; the functions as SDL_mixer says.
 // Lifetime: loaded once for the life of the process (never closed: SDL_mixer
 // keeps threads and callbacks that must not outlive its code).
+// The functions below, each as its member and SDL_mixer's name for it: the
+// loader that opens the library and the one linked with it (in a web page,
+// which cannot open libraries) both fill the table from this one list.
+#define TOLVO_MIXER_FUNCTIONS(X)                                                                 \
+    X(init, Mix_Init)                                                                            \
+    X(quit, Mix_Quit)                                                                            \
+    X(openAudio, Mix_OpenAudio)                                                                  \
+    X(closeAudio, Mix_CloseAudio)                                                                \
+    X(allocateChannels, Mix_AllocateChannels)                                                    \
+    X(loadWav, Mix_LoadWAV_RW)                                                                   \
+    X(freeChunk, Mix_FreeChunk)                                                                  \
+    X(playChannel, Mix_PlayChannelTimed)                                                         \
+    X(haltChannel, Mix_HaltChannel)                                                              \
+    X(playing, Mix_Playing)                                                                      \
+    X(loadMusic, Mix_LoadMUS_RW)                                                                 \
+    X(freeMusic, Mix_FreeMusic)                                                                  \
+    X(playMusic, Mix_PlayMusic)                                                                  \
+    X(haltMusic, Mix_HaltMusic)                                                                  \
+    X(pauseMusic, Mix_PauseMusic)                                                                \
+    X(resumeMusic, Mix_ResumeMusic)
+
 struct MixerLibrary {
     // The library, or null with error saying why it cannot be opened.
     static const MixerLibrary* load(std::string& error);
