@@ -4,8 +4,6 @@
 
 #include "engine/Display.h"
 
-class Engine;
-
 // The page's canvas (#canvas) with its WebGL 1 context, as the engine's
 // display. The page composites the canvas after each animation frame that
 // drew into it, and keeps showing the last picture after one that did not,
@@ -17,10 +15,11 @@ class Engine;
 // pixels per CSS pixel, so the picture is as sharp as the screen.
 //
 // Context loss: the page may take the context away (a GPU reset, too many
-// contexts). The canvas then stops drawing until the page gives it back, and
-// on restore makes a new context and asks the engine to build its device
-// objects again (SceneManager::restoreGraphicsState, which re-uploads every
-// texture from its source) and to draw the next frame.
+// contexts). The canvas then says it is lost until the page gives it back;
+// once restored (same context, nothing left in it) takeRestore() is true
+// once, and the host has the renderer build its device objects again
+// (SceneManager::restoreGraphicsState re-uploads every texture from its
+// source) before the next frame is drawn.
 class WebCanvas : public Display {
 public:
     // A failure to make the context is fatal (one line).
@@ -30,13 +29,13 @@ public:
     WebCanvas& operator=(const WebCanvas&) = delete;
 
     void present() override {}
-    // The engine to tell about restores (null: none yet).
-    void attach(Engine* engine) { engine_ = engine; }
 
     int width() const { return width_; }    // points
     int height() const { return height_; }
     double pixelScale() const { return pixelScale_; }
     bool lost() const { return lost_; }
+    // Whether the context came back since the last call.
+    bool takeRestore();
     // Points per CSS pixel of the canvas as the page shows it now (events
     // come in CSS pixels relative to the canvas).
     double pointsPerCssPixel() const;
@@ -44,12 +43,11 @@ public:
 private:
     static EM_BOOL onLost(int type, const void* reserved, void* self);
     static EM_BOOL onRestored(int type, const void* reserved, void* self);
-    void makeContext();
 
     int width_;
     int height_;
     double pixelScale_ = 1.0;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
     bool lost_ = false;
-    Engine* engine_ = nullptr;
+    bool restored_ = false;
 };

@@ -141,7 +141,6 @@ void WebRun::buildGame() {
     canvas_ = web.canvas;
     input_ = web.input;
     engine_ = std::make_unique<Engine>(e, std::move(web.backends));
-    canvas_->attach(engine_.get());
     controls_ = std::make_unique<ScreenControls>(*engine_);
     engine_->setControls(controls_.get());
     game_ = std::make_unique<GameApplication>();
@@ -225,6 +224,12 @@ void WebRun::frame() {
     if (!running_) return;
     const bool before = setFatalErrorsThrow(true);
     try {
+        if (canvas_->takeRestore()) {
+            // The context is back, empty: the renderer builds its programs
+            // and textures again, and the picture is drawn anew.
+            engine_->scenes().restoreGraphicsState();
+            engine_->invalidateFrame();
+        }
         if (canvas_->lost()) {
             // No context to draw in: the game waits until the page gives
             // it back, and makes up no time for the wait.
@@ -307,7 +312,15 @@ EMSCRIPTEN_KEEPALIVE void tolvo_page_hide() {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty()) args = QueryFlags::toArguments(WebPage::queryString());
+    if (args.empty()) {
+        std::vector<std::string> ignored;
+        args = QueryFlags::toArguments(WebPage::queryString(),
+                                       QueryFlags::namesInHelp(launchHelp()), ignored);
+        for (const std::string& name : ignored) {
+            std::printf("tolvo: the page's '%s' is not one of the game's flags; ignored\n",
+                        name.c_str());
+        }
+    }
     const LaunchParse parsed = parseLaunchOptions(args);
     if (!parsed.ok) return usageError(parsed.error);
     const LaunchOptions& o = parsed.options;

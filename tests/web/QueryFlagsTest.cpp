@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,24 @@ TEST(QueryFlags, BrokenEscapesStayAsWritten) {
     EXPECT_EQ(QueryFlags::decode("100%"), "100%");
     EXPECT_EQ(QueryFlags::decode("%4"), "%4");
     EXPECT_EQ(QueryFlags::decode("%zz%41"), "%zzA");
+}
+
+TEST(QueryFlags, NamesThatAreNotFlagsAreLeftOut) {
+    std::vector<std::string> ignored;
+    const Args args = QueryFlags::toArguments("?utm_source=x&race=1:2&fbclid=abc&autoplay",
+                                              {"race", "autoplay"}, ignored);
+    EXPECT_EQ(args, (Args{"--race", "1:2", "--autoplay"}));
+    EXPECT_EQ(ignored, (Args{"utm_source", "fbclid"}));
+}
+
+TEST(QueryFlags, TheLaunchersHelpNamesItsFlags) {
+    const Args names = QueryFlags::namesInHelp(launchHelp());
+    for (const char* flag : {"help", "window", "headless", "race", "autoplay", "replay",
+                             "screenshot", "frames", "data-dir"}) {
+        EXPECT_NE(std::find(names.begin(), names.end(), flag), names.end()) << flag;
+    }
+    EXPECT_EQ(QueryFlags::namesInHelp("Usage: tolvo\n  --frames N  quit\n  F1 help\n"),
+              Args{"frames"});
 }
 
 TEST(QueryFlags, TheLaunchersParserTakesThePagesFlags) {
