@@ -40,7 +40,7 @@ const float plataformas[][MAX_PLATAFORMAS][4][2] = {
         P(450, 300, 422, 281, 694, 59, 700, 96),  // bowl: down into the finish pocket
         P(700, 96, 694, 59, 963, 167, 960, 200),  // bowl: up to the hump
         P(960, 200, 963, 167, 1395, 85, 1380, 120),  // bowl: down from the hump
-        P(1380, 120, 1395, 85, 1687, 543, 1660, 560),  // bowl: right wall
+        P(1380, 120, 1395, 85, 1717, 630, 1690, 647),  // bowl: right wall, up to catch a coin off the second shelf
     },
     // 3 "Pyramid": a stepped pyramid on pillars of air. Its right flank ends
     // on the roof over the finish; the way in is down the left flank and
@@ -131,7 +131,7 @@ const float plataformas[][MAX_PLATAFORMAS][4][2] = {
         P(900, 1102, 880, 1078, 960, 1078, 940, 1102),  // rock
         P(1300, 1330, 1300, 1306, 1600, 1326, 1600, 1350),  // leaf in the canopy
         P(1290, 422, 1290, 390, 1540, 408, 1540, 440),  // swamp bed beyond the sinkhole
-        P(1400, 1300, 1400, 1180, 1432, 1180, 1432, 1300),  // broken stem
+        P(1250, 1250, 1250, 1088, 1282, 1088, 1282, 1250),  // broken stem at the second branch's end: a coin off the first branch does not fly on into the swamp
     },
     // 6 "ASTR": a track in three sloped stretches, each turning at a wall,
     // down to the pad where the ship glides.
