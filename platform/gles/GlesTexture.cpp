@@ -246,6 +246,10 @@ bool GlesTexture::replaceText(const std::string& text, SDL_Surface* pixels, int 
     const std::vector<std::uint8_t> texels = coverageOf(rgba, wide, high);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
+#ifndef NDEBUG
+    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+#endif
     allocate(wide, high, error);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (fits) {
