@@ -175,12 +175,11 @@ bool GlesTexture::allocate(int wide, int high, std::string& error) {
     return true;
 }
 
-bool GlesTexture::upload(SDL_Surface* pixels, int largest, std::string& error) {
-    const bool coverage = isCoverage();
-    const int wide = coverage ? labelWidth(pixels->w) : pixels->w;
-    if (wide > largest || pixels->h > largest) {
-        error = "the image is larger than the GL driver's textures (" + std::to_string(largest) +
-                " pixels)";
+bool GlesTexture::texelsOf(SDL_Surface* pixels, int wide, int high, int largest,
+                           std::vector<std::uint8_t>& texels, std::string& error) {
+    if (wide > largest || high > largest) {
+        error = "the picture is larger than the GL driver's textures (" +
+                std::to_string(largest) + " pixels)";
         return false;
     }
     SDL_Surface* rgba = toRgba(pixels, error);
@@ -188,14 +187,22 @@ bool GlesTexture::upload(SDL_Surface* pixels, int largest, std::string& error) {
         return false;
     }
     SDL_LockSurface(rgba);
+    const bool coverage = isCoverage();
     opaque_ = !coverage && nearlyOpaque(rgba);
-    const GLenum format = coverage ? GL_ALPHA : opaque_ ? GL_RGB : GL_RGBA;
-    const std::vector<std::uint8_t> texels = coverage  ? coverageOf(rgba, wide, rgba->h)
-                                             : opaque_ ? rgbOf(rgba)
-                                                       : premultipliedOf(rgba);
+    texels = coverage ? coverageOf(rgba, wide, high) : opaque_ ? rgbOf(rgba) : premultipliedOf(rgba);
     SDL_UnlockSurface(rgba);
-    const int high = rgba->h;
     SDL_FreeSurface(rgba);
+    return true;
+}
+
+bool GlesTexture::upload(SDL_Surface* pixels, int largest, std::string& error) {
+    const int wide = isCoverage() ? labelWidth(pixels->w) : pixels->w;
+    const int high = pixels->h;
+    std::vector<std::uint8_t> texels;
+    if (!texelsOf(pixels, wide, high, largest, texels, error)) {
+        return false;
+    }
+    const GLenum format = isCoverage() ? GL_ALPHA : opaque_ ? GL_RGB : GL_RGBA;
     release();
     // Errors left by whoever drew before us are not ours (a few at most:
     // a lost context may repeat its error forever).
@@ -233,19 +240,10 @@ bool GlesTexture::replaceText(const std::string& text, SDL_Surface* pixels, int 
     const bool fits = pixels->w <= textureWidth_ && pixels->h <= textureHeight_;
     const int wide = fits ? textureWidth_ : labelWidth(std::max(pixels->w, textureWidth_));
     const int high = fits ? textureHeight_ : std::max(pixels->h, textureHeight_);
-    if (wide > largest || high > largest) {
-        error = "the text is larger than the GL driver's textures (" + std::to_string(largest) +
-                " pixels)";
+    std::vector<std::uint8_t> texels;
+    if (!texelsOf(pixels, wide, high, largest, texels, error)) {
         return false;
     }
-    SDL_Surface* rgba = toRgba(pixels, error);
-    if (rgba == nullptr) {
-        return false;
-    }
-    SDL_LockSurface(rgba);
-    const std::vector<std::uint8_t> texels = coverageOf(rgba, wide, high);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
 #ifndef NDEBUG
     for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
     }

@@ -3,8 +3,10 @@
 #include <GLES2/gl2.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Texture.h"
 
@@ -78,6 +80,11 @@ private:
     void release();
     void setPixelSize(int pixelsWide, int pixelsHigh);
     bool allocate(int wide, int high, std::string& error);
+    // The texels of pixels as this texture keeps them, in a texture of
+    // wide x high (a label's may be larger than its text); an image's
+    // opaque_ is decided here.
+    bool texelsOf(SDL_Surface* pixels, int wide, int high, int largest,
+                  std::vector<std::uint8_t>& texels, std::string& error);
 
     Source source_;
     int width_;
