@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +18,7 @@
 #include "platform/ImageDecodeQueue.h"
 #include "platform/PngReader.h"
 #include "platform/sdl/SdlImageFormat.h"
+#include "tests/support/PngWrite.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -30,38 +30,26 @@ std::string readAll(const std::string& path) {
 
 // A small PNG of any kind, written with libpng: a ramp of values.
 void writePng(const std::string& path, int colourType, int bitDepth, bool transparentColour) {
-    FILE* out = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(out, nullptr);
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    ASSERT_EQ(setjmp(png_jmpbuf(png)), 0);
-    png_init_io(png, out);
-    const int w = 8;
-    const int h = 4;
-    png_set_IHDR(png, info, w, h, bitDepth, colourType, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_color palette[4] = {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
-    if (colourType == PNG_COLOR_TYPE_PALETTE) {
-        png_set_PLTE(png, info, palette, 4);
-    }
-    if (transparentColour) {
-        png_color_16 key{};
-        key.red = 16;
-        png_set_tRNS(png, info, nullptr, 0, &key);
-    }
-    png_write_info(png, info);
-    const int channels = colourType == PNG_COLOR_TYPE_RGB ? 3 : colourType == PNG_COLOR_TYPE_RGBA ? 4 : 1;
-    std::vector<png_byte> row(static_cast<std::size_t>(w) * channels * (bitDepth / 8));
-    for (int y = 0; y < h; ++y) {
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            row[i] = static_cast<png_byte>(colourType == PNG_COLOR_TYPE_PALETTE ? (i + y) % 4
-                                                                                 : (i * 16 + y));
-        }
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    std::fclose(out);
+    const bool written = ::writePng(
+        path, 8, 4, colourType, bitDepth,
+        [colourType](int y, std::vector<png_byte>& row) {
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                row[i] = static_cast<png_byte>(colourType == PNG_COLOR_TYPE_PALETTE ? (i + y) % 4
+                                                                                     : (i * 16 + y));
+            }
+        },
+        [colourType, transparentColour](png_structp png, png_infop info) {
+            png_color palette[4] = {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+            if (colourType == PNG_COLOR_TYPE_PALETTE) {
+                png_set_PLTE(png, info, palette, 4);
+            }
+            if (transparentColour) {
+                png_color_16 key{};
+                key.red = 16;
+                png_set_tRNS(png, info, nullptr, 0, &key);
+            }
+        });
+    ASSERT_TRUE(written) << path;
 }
 
 // What SDL_image's surface becomes in the texture's format.

@@ -4,17 +4,16 @@
 // the transparent pixels' black into its rim).
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/sdl/SdlRenderer.h"
 #include "tests/gles/GlesTarget.h"
+#include "tests/support/PngWrite.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -26,31 +25,20 @@ const Color SKY(174, 206, 236);
 // libpng as RGBA (our own PNG reader decodes it) or grey and alpha (SDL_image
 // does).
 void writeDisc(const std::string& path, bool grey) {
-    FILE* out = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(out, nullptr);
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    ASSERT_EQ(setjmp(png_jmpbuf(png)), 0);
-    png_init_io(png, out);
-    png_set_IHDR(png, info, SIDE, SIDE, 8, grey ? PNG_COLOR_TYPE_GRAY_ALPHA : PNG_COLOR_TYPE_RGBA,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
     const int channels = grey ? 2 : 4;
-    std::vector<png_byte> row(static_cast<std::size_t>(SIDE) * channels);
-    for (int y = 0; y < SIDE; ++y) {
-        for (int x = 0; x < SIDE; ++x) {
-            const double off = std::hypot(x + 0.5 - SIDE / 2.0, y + 0.5 - SIDE / 2.0);
-            const double cover = std::clamp(SIDE / 2.0 - 4.0 - off + 0.5, 0.0, 1.0);
-            const auto alpha = static_cast<png_byte>(std::lround(cover * 255));
-            png_byte* at = &row[static_cast<std::size_t>(x) * channels];
-            std::fill(at, at + channels - 1, alpha > 0 ? 255 : 0);
-            at[channels - 1] = alpha;
-        }
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    std::fclose(out);
+    const bool written = writePng(
+        path, SIDE, SIDE, grey ? PNG_COLOR_TYPE_GRAY_ALPHA : PNG_COLOR_TYPE_RGBA, 8,
+        [channels](int y, std::vector<png_byte>& row) {
+            for (int x = 0; x < SIDE; ++x) {
+                const double off = std::hypot(x + 0.5 - SIDE / 2.0, y + 0.5 - SIDE / 2.0);
+                const double cover = std::clamp(SIDE / 2.0 - 4.0 - off + 0.5, 0.0, 1.0);
+                const auto alpha = static_cast<png_byte>(std::lround(cover * 255));
+                png_byte* at = &row[static_cast<std::size_t>(x) * channels];
+                std::fill(at, at + channels - 1, alpha > 0 ? 255 : 0);
+                at[channels - 1] = alpha;
+            }
+        });
+    ASSERT_TRUE(written) << path;
 }
 
 struct EdgeCase {
