@@ -14,7 +14,9 @@
 //   race C D timed|kids         started straight in a race (optional)
 //   frame N DT CLOCK            frame N ran with DT elapsed seconds at clock
 //                               reading CLOCK (microseconds); frames are
-//                               numbered from 0, one after another
+//                               numbered from 0, one after another (DT and
+//                               CLOCK say what the recording saw; a replay
+//                               runs every frame at the fixed step)
 //   down X Y | up X Y           a touch began or ended at view point X Y
 //   tilt X Y Z                  one accelerometer reading (g)
 //   hold X Y Z                  a reading delivered every running frame from now on

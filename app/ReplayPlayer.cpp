@@ -4,15 +4,12 @@
 
 ReplayPlayer::ReplayPlayer(Replay replay) : replay_(std::move(replay)) {}
 
-void ReplayPlayer::runFrame(Engine& engine, std::int64_t frame) {
+void ReplayPlayer::runFrame(Engine& engine) {
     while (next_ < replay_.entries.size() && !engine.quitRequested()) {
         const EngineInput& entry = replay_.entries[next_++];
         if (entry.kind != EngineInput::Frame) {
             deliver(engine, entry);
             continue;
-        }
-        if (entry.frame == frame) {
-            engine.setNextFrameTiming(entry.clock, entry.dt);
         }
         return;
     }

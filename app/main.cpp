@@ -112,7 +112,10 @@ int watchAutoplay(Engine& engine, const LaunchOptions& o) {
     engine.setLiveInput(false);
     engine.setFrameHook([&](std::int64_t frame) {
         if (o.frames >= 0 && frame >= o.frames) {
-            engine.requestQuit(0);
+            // The race may have ended in the last update allowed.
+            if (!player.lookForEnd()) {
+                engine.requestQuit(0);
+            }
             return;
         }
         player.onFrame(frame);
@@ -147,11 +150,15 @@ int run(Engine& engine, const LaunchOptions& o, Session& session) {
     // replay sees what its recording saw.
     engine.setFrameHook([&](std::int64_t frame) {
         if (o.frames >= 0 && frame >= o.frames) {
+            // The last update allowed may be the one a race ended in.
+            if (showResults) {
+                results.onFrame(engine);
+            }
             engine.requestQuit(0);
             return;
         }
         if (session.replaying) {
-            replay.runFrame(engine, frame);
+            replay.runFrame(engine);
         } else {
             script.runFrame(engine, frame);
         }

@@ -1,27 +1,11 @@
 #include "Clock.h"
 
-#include <chrono>
-
 namespace {
-bool gVirtual = false;
-std::int64_t gVirtualMicros = 0;
-std::chrono::steady_clock::time_point gRealStart = std::chrono::steady_clock::now();
+std::int64_t gMicros = 0;
 }  // namespace
 
-std::int64_t Clock::now() {
-    if (gVirtual) {
-        return gVirtualMicros;
-    }
-    const auto elapsed = std::chrono::steady_clock::now() - gRealStart;
-    return std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count();
-}
+std::int64_t Clock::now() { return gMicros; }
 
-void Clock::useVirtual(bool isVirtual) { gVirtual = isVirtual; }
+void Clock::setMicros(std::int64_t micros) { gMicros = micros; }
 
-bool Clock::isVirtual() { return gVirtual; }
-
-void Clock::setVirtualMicros(std::int64_t micros) { gVirtualMicros = micros; }
-
-void Clock::advanceVirtual(std::int64_t micros) { gVirtualMicros += micros; }
-
-void Clock::resetRealStart() { gRealStart = std::chrono::steady_clock::now(); }
+void Clock::advance(std::int64_t micros) { gMicros += micros; }

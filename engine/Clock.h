@@ -5,19 +5,15 @@
 // The game's clock: microseconds of simulated time since launch. It stands
 // where the C library's clock() would be and has the same units. The engine
 // moves it on by exactly 16 667 us at every update, in every host (headless,
-// the window, the phone), and it holds that reading until the next update;
-// replays give it the recorded readings. Real time only decides when updates
-// run (see FrameLoop), so neither a stall nor the time in the background
-// shows on it.
+// the window, the phone, a replay), and it holds that reading until the
+// next update. Real time only decides when updates run (see FrameLoop), so
+// neither a stall nor the time in the background shows on it.
 class Clock {
 public:
     // The current reading of the engine's clock, in microseconds.
     static std::int64_t now();
 
-    // --- Engine side ---------------------------------------------------------
-    static void useVirtual(bool isVirtual);
-    static bool isVirtual();
-    static void setVirtualMicros(std::int64_t micros);
-    static void advanceVirtual(std::int64_t micros);
-    static void resetRealStart();
+    // --- Engine side (and tests that jump in time) ---------------------------
+    static void setMicros(std::int64_t micros);
+    static void advance(std::int64_t micros);
 };

@@ -90,20 +90,16 @@ struct Engine::Impl {
     bool tiltHeld = false;
     Acceleration heldTilt;
     std::function<void(const EngineInput&)> observer;
-    bool timingGiven = false;
-    std::int64_t givenClock = 0;
-    float givenDt = 0.0f;
 };
 
 Engine* Engine::instance() { return gEngine; }
 
 Engine::Engine(const EngineOptions& options, EngineBackends backends) : options_(options) {
-    // The clock holds one reading an update, 16 667 us after the last (or
-    // what a replay gives): whatever the game reads during an update, and
+    // The clock holds one reading an update, 16 667 us after the last:
+    // whatever the game reads during an update, and
     // between two updates, is that update's reading, so a recorded session
     // plays again exactly, in any host.
-    Clock::useVirtual(true);
-    Clock::setVirtualMicros(0);
+    Clock::setMicros(0);
     impl_ = std::make_unique<Impl>(std::move(backends), options_);
     gEngine = this;
     impl_->log.setPrinting(options_.logEvents);
@@ -217,14 +213,9 @@ void Engine::runUpdate() {
     if (devices != nullptr && devices->live()) {
         devices->stepTilt(FrameLoop::kStepSeconds);
     }
-    std::int64_t clock = Clock::now() + FrameLoop::kStepMicros;
-    float dt = FrameLoop::kStepSeconds;
-    if (impl_->timingGiven) {
-        impl_->timingGiven = false;
-        clock = impl_->givenClock;
-        dt = impl_->givenDt;
-    }
-    Clock::setVirtualMicros(clock);
+    const std::int64_t clock = Clock::now() + FrameLoop::kStepMicros;
+    const float dt = FrameLoop::kStepSeconds;
+    Clock::setMicros(clock);
     EngineInput timing = inputOf(EngineInput::Frame);
     timing.frame = frames_;
     timing.clock = clock;
@@ -362,12 +353,6 @@ bool Engine::liveInput() const {
 
 void Engine::setInputObserver(std::function<void(const EngineInput&)> observer) {
     impl_->observer = std::move(observer);
-}
-
-void Engine::setNextFrameTiming(std::int64_t clockMicros, float dt) {
-    impl_->timingGiven = true;
-    impl_->givenClock = clockMicros;
-    impl_->givenDt = dt;
 }
 
 bool Engine::injectKey(const std::string& name, bool down) {

@@ -121,8 +121,8 @@ public:
     // One update and, where the backends draw every frame, one drawing:
     // what a headless run, the test harness and a replay call per frame.
     // The update: the frame hook runs, the desktop devices lean the device,
-    // the clock takes the update's reading (16 667 us on, or what
-    // setNextFrameTiming gave) and holds it until the next update, and while
+    // the clock takes the update's reading (16 667 us on) and holds it until
+    // the next update, and while
     // the loop runs (not stopped by stopAnimation) a held tilt is delivered,
     // the layers' updates get 1/60 s and a pending scene is applied. Updates
     // count and the clock runs while the loop is stopped too.
@@ -177,9 +177,6 @@ public:
     // release, background and foreground) and, once a frame, with the
     // frame's timing, after the frame hook and before the frame's updates.
     void setInputObserver(std::function<void(const EngineInput&)> observer);
-    // The next frame runs at this clock reading and elapsed time instead of
-    // its own (replays; call it from the frame hook).
-    void setNextFrameTiming(std::int64_t clockMicros, float dt);
     // Synthetic devices for scripts and tests, through the same path as the
     // real ones. Key names as --help lists them ("Left", "Return", "P"),
     // gamepad buttons by SDL's names ("a", "start", "leftshoulder"); false

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -93,6 +94,93 @@ TEST_F(ReplayRun, AnAutoplayedRaceReplaysToTheSameResultLine) {
     const Outcome replayed = run("--headless --replay " + replay, "replayed");
     ASSERT_EQ(replayed.status, 0) << replayed.err;
     EXPECT_EQ(replayed.out, recorded.out);
+}
+
+// The recording with every frame line's DT and CLOCK columns changed.
+std::string withTiming(const std::string& text, double dtScale, long long clockScale) {
+    std::istringstream in(text);
+    std::ostringstream out;
+    std::string line;
+    while (std::getline(in, line)) {
+        long long frame = 0;
+        double dt = 0.0;
+        long long clock = 0;
+        if (std::sscanf(line.c_str(), "frame %lld %lf %lld", &frame, &dt, &clock) == 3) {
+            out << "frame " << frame << " " << dt * dtScale << " " << clock * clockScale << "\n";
+        } else {
+            out << line << "\n";
+        }
+    }
+    return out.str();
+}
+
+// Every update takes the fixed step on the engine's own clock, whatever
+// the file's timing columns say.
+TEST_F(ReplayRun, TheTimingColumnsCannotChangeTheRace) {
+    const std::string replay = dir_ + "/auto.replay";
+    const Outcome recorded =
+        run("--headless --race 0:0 --autoplay --record " + replay, "recorded");
+    ASSERT_EQ(recorded.status, 0) << recorded.err;
+    ASSERT_EQ(recorded.out.rfind("finished course=0 difficulty=0 mode=timed time=", 0), 0u)
+        << recorded.out;
+    const std::string text = slurp(replay);
+    const struct Case {
+        const char* what;
+        double dtScale;
+        long long clockScale;
+    } cases[] = {
+        {"every DT doubled", 2.0, 1},
+        {"every DT zero", 0.0, 1},
+        {"every clock reading doubled", 1.0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string changed = file("changed.replay", withTiming(text, c.dtScale, c.clockScale));
+        const Outcome replayed = run("--headless --replay " + changed, "replayed");
+        EXPECT_EQ(replayed.status, 0) << replayed.err;
+        EXPECT_EQ(replayed.out, recorded.out);
+    }
+}
+
+// The limit of --frames is the last update run: a race that ends in it has
+// ended, and the result line says so.
+TEST_F(ReplayRun, ARaceEndingInTheLastAllowedUpdateIsReported) {
+    const std::string replay = dir_ + "/full.replay";
+    const Outcome recorded =
+        run("--headless --race 1:1 --autoplay --record " + replay, "recorded");
+    ASSERT_EQ(recorded.status, 0) << recorded.err;
+    const std::string finished = recorded.out;
+    ASSERT_EQ(finished.rfind("finished course=1 difficulty=1 mode=timed time=", 0), 0u) << finished;
+    // The recording stops at the update that saw the popup: the race ended
+    // in the last update it holds.
+    const std::string text = slurp(replay);
+    int updates = 0;
+    for (std::size_t at = text.find("\nframe "); at != std::string::npos;
+         at = text.find("\nframe ", at + 1)) {
+        ++updates;
+    }
+    ASSERT_GT(updates, 100);
+    const std::string last = std::to_string(updates);
+    const std::string before = std::to_string(updates - 1);
+    const std::string unfinished = "lost course=1 difficulty=1 mode=timed time=unfinished\n";
+    const struct Case {
+        std::string args;
+        int status;
+        std::string out;
+    } cases[] = {
+        {"--race 1:1 --autoplay --frames " + last, 0, finished},
+        {"--replay " + replay + " --frames " + last, 0, finished},
+        {"--race 1:1 --autoplay --frames " + last + " --record " + dir_ + "/again.replay", 0,
+         finished},
+        {"--race 1:1 --autoplay --frames " + before, 1, unfinished},
+        {"--replay " + replay + " --frames " + before, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Outcome r = run("--headless " + c.args, "limited");
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(r.out, c.out);
+    }
 }
 
 TEST_F(ReplayRun, ARecordingPlaysBackInAWindowToo) {

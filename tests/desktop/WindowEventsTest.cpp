@@ -89,11 +89,7 @@ protected:
         push(event);
     }
     // Frames of 1/60 s each, however fast the test runs them.
-    void frame() {
-        clock_ += 16667;
-        engine_->setNextFrameTiming(clock_, 1.0f / 60.0f);
-        engine_->stepFrame();
-    }
+    void frame() { engine_->stepFrame(); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             frame();
@@ -127,7 +123,6 @@ protected:
     std::unique_ptr<ScreenControls> controls_;
     std::unique_ptr<GameApplication> game_;
     Uint32 window_ = 0;
-    std::int64_t clock_ = 0;
 };
 
 TEST_F(WindowEvents, LeavingTheWindowPausesARunningRaceAndComingBackRestartsTheLoop) {

@@ -66,9 +66,8 @@ T* runScreen(Engine& engine, T* layer) {
 
 using EngineTest = EngineFixture;
 
-TEST_F(EngineTest, VirtualClockAdvancesExactlyOneSixtiethPerFrame) {
+TEST_F(EngineTest, ClockAdvancesExactlyOneSixtiethPerFrame) {
     Engine& engine = start(headless());
-    EXPECT_TRUE(Clock::isVirtual());
     EXPECT_EQ(Clock::now(), 0);
     ClockScreen* screen = runScreen(engine, new ClockScreen());
     for (int i = 0; i < 3; ++i) {

@@ -435,7 +435,7 @@ TEST_F(FlowTest, RaceTimesAreExactAtAnyUptime) {
     const std::int64_t hora = 3600LL * 1000000;
     for (std::int64_t arranque : {std::int64_t(0), 38 * hora, 7 * 24 * hora, 30 * 24 * hora}) {
         SCOPED_TRACE(arranque / hora);
-        Clock::setVirtualMicros(arranque);
+        Clock::setMicros(arranque);
         start(0, 0);
         TolvoScene* r = race();
         game().advance(100);

@@ -220,7 +220,7 @@ void Monkey::stall() {
     const std::int64_t micros =
         chance(0.7) ? between(1, 10) * 1000000LL : between(60, 400) * 1000000LL;
     note("stall " + std::to_string(micros / 1000000) + " s");
-    Clock::advanceVirtual(micros);
+    Clock::advance(micros);
     game_->advance(1);
     ++coverage_.stalls;
 }

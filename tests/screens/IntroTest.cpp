@@ -55,7 +55,7 @@ TEST(Intro, SwitchesOnWholeSecondsOfTheEngineClock) {
         SCOPED_TRACE(dias);
         GameHarness game;
         if (dias > 0) {
-            Clock::setVirtualMicros(dias * 24 * 3600 * 1000000);
+            Clock::setMicros(dias * 24 * 3600 * 1000000);
             game.scenes().replaceScene(Intro::scene(game.config()));
             game.scenes().applyPendingScene();
         }
@@ -98,7 +98,7 @@ TEST(Intro, AFrameAfterAStallOnlySwitchesTheImage) {
     GameHarness game;
     Intro* intro = game.runningLayer<Intro>();
     ASSERT_NE(intro, nullptr);
-    Clock::advanceVirtual(6 * 1000000);
+    Clock::advance(6 * 1000000);
     game.advance(1);
     ASSERT_EQ(game.screenName(), "Intro");
     EXPECT_FALSE(intro->primeraImagen);

@@ -29,16 +29,27 @@ void SceneAutoplay::attach() {
     engine_.setFrameHook([this](std::int64_t frame) { onFrame(frame); });
 }
 
-void SceneAutoplay::onFrame(std::int64_t) {
-    if (result_ != Running) {
-        return;
-    }
+TolvoScene* SceneAutoplay::runningRace() const {
     TolvoScene* race = dynamic_cast<TolvoScene*>(engine_.scenes().getRunningLayer());
-    if (race == nullptr || race->cuerpoMoneda == nullptr) {
+    return race != nullptr && race->cuerpoMoneda != nullptr ? race : nullptr;
+}
+
+bool SceneAutoplay::lookForEnd() {
+    if (result_ == Running) {
+        TolvoScene* race = runningRace();
+        if (race != nullptr && race->modoVista != TolvoScene::VISTA_JUEGO) {
+            finish(*race);
+        }
+    }
+    return result_ != Running;
+}
+
+void SceneAutoplay::onFrame(std::int64_t) {
+    if (lookForEnd()) {
         return;
     }
-    if (race->modoVista != TolvoScene::VISTA_JUEGO) {
-        finish(*race);
+    TolvoScene* race = runningRace();
+    if (race == nullptr) {
         return;
     }
     // In a running race only the off-course handling or the trap zone turn
@@ -93,6 +104,8 @@ int runSceneAutoplay(Engine& engine, int course, int difficulty, bool kids, std:
     for (std::int64_t i = 0; i < maxFrames && !engine.quitRequested(); ++i) {
         engine.stepFrame();
     }
+    // The last update allowed may be the one the race ended in.
+    player.lookForEnd();
     if (player.result() == SceneAutoplay::Running) {
         out << "lost course=" << course << " difficulty=" << difficulty
             << " mode=" << (kids ? "kids" : "timed") << " time=unfinished" << std::endl;

@@ -35,6 +35,11 @@ public:
     void setQuitOnEnd(bool quit) { quitOnEnd_ = quit; }
     // One frame: reads the race, answers with tilt and taps.
     void onFrame(std::int64_t frame);
+    // Reads the race without answering, as onFrame does first: a race that
+    // ended in the update just run ends the play here (the result line, the
+    // quit). For the last update a run allows, which no frame follows.
+    // Returns whether the race has ended.
+    bool lookForEnd();
 
     Result result() const { return result_; }
     // The popup mode the race ended in (TolvoScene::Modos_vista), 0 while running.
@@ -47,6 +52,8 @@ public:
     std::int64_t framesPlayed() const { return framesPlayed_; }
 
 private:
+    // The race on screen with its coin, or null.
+    TolvoScene* runningRace() const;
     void tap(float worldX, float worldY);
     void finish(TolvoScene& race);
 
