@@ -1,6 +1,7 @@
 #include "app/InputScript.h"
 
 #include "app/TextFields.h"
+#include "engine/ControlText.h"
 #include "platform/sdl/KeyMap.h"
 
 #include <algorithm>
@@ -174,7 +175,7 @@ ScriptParse parseInputScript(const std::string& text) {
         if (!problem.empty()) {
             result.ok = false;
             result.errorLine = number;
-            result.error = "line " + std::to_string(number) + ": " + TextFields::printable(problem);
+            result.error = "line " + std::to_string(number) + ": " + ControlText::escaped(problem);
             result.events.clear();
             return result;
         }

@@ -1,6 +1,7 @@
 #include "app/ReplayFile.h"
 
 #include "app/TextFields.h"
+#include "engine/ControlText.h"
 #include "engine/SurfaceSize.h"
 
 #include <cstdio>
@@ -165,7 +166,7 @@ ReplayParse failure(int line, const std::string& problem) {
     ReplayParse result;
     result.ok = false;
     result.errorLine = line;
-    result.error = "line " + std::to_string(line) + ": " + TextFields::printable(problem);
+    result.error = "line " + std::to_string(line) + ": " + ControlText::escaped(problem);
     return result;
 }
 

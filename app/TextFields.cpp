@@ -38,19 +38,3 @@ bool TextFields::finiteReal(const std::string& text, double& value) {
     return end == text.c_str() + text.size() && std::isfinite(value) && std::fabs(value) <= FLT_MAX;
 }
 
-std::string TextFields::printable(const std::string& text) {
-    static const char kHex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(text.size());
-    for (char ch : text) {
-        const unsigned char byte = static_cast<unsigned char>(ch);
-        if (byte < 0x20 || byte == 0x7f) {
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xf];
-        } else {
-            out += ch;
-        }
-    }
-    return out;
-}

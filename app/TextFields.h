@@ -15,8 +15,4 @@ public:
     // A real number written whole, finite and within a float's range (touch
     // points and readings end up as floats; beyond that they would be infinite).
     static bool finiteReal(const std::string& text, double& value);
-    // The text with every control character (ESC, BEL, CR, ...) written as
-    // \xNN, so that quoting a bad token in a message cannot steer the
-    // terminal it is printed on.
-    static std::string printable(const std::string& text);
 };

@@ -23,6 +23,7 @@
 #include "app/SessionRecorder.h"
 #include "core/GameApplication.h"
 #include "engine/Engine.h"
+#include "engine/Fatal.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "engine/SceneManager.h"
 #include "platform/DataFolder.h"
@@ -43,7 +44,7 @@ std::string executableFolder() {
 }
 
 int usageError(const std::string& message) {
-    std::fprintf(stderr, "tolvo: %s\n", message.c_str());
+    printError(message);
     return 2;
 }
 
@@ -222,8 +223,7 @@ int play(const LaunchOptions& o, Session& session) {
     }
     std::string problem;
     if (session.recorder && !session.recorder->close(problem)) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "tolvo: %s\n", problem.c_str());
+        printError(problem);
         if (status == 0) {
             status = 1;
         }

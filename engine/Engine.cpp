@@ -10,6 +10,7 @@
 #include "engine/Clock.h"
 #include "engine/EngineBackends.h"
 #include "engine/EventLog.h"
+#include "engine/Fatal.h"
 #include "engine/FrameLoop.h"
 #include "engine/FrameSignature.h"
 #include "engine/JniGlue.h"
@@ -296,9 +297,7 @@ bool Engine::saveScreenshot(const std::string& path) {
     // The window shows what was captured, so the picture stays current.
     impl_->backends.display->present();
     if (!renderer.saveScreenshot(path)) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "tolvo: cannot save screenshot %s: %s\n", path.c_str(),
-                     renderer.lastError().c_str());
+        printError("cannot save screenshot " + path + ": " + renderer.lastError());
         return false;
     }
     return true;

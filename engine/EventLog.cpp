@@ -1,5 +1,7 @@
 #include "EventLog.h"
 
+#include "ControlText.h"
+
 #include <cstdio>
 
 namespace {
@@ -67,24 +69,26 @@ std::string EventLog::line(const HostCall& call) {
 
 std::string EventLog::field(const std::string& text) {
     bool plain = !text.empty();
-    for (char ch : text) {
-        const unsigned char byte = static_cast<unsigned char>(ch);
-        if (byte <= 0x20 || byte == 0x7f || ch == '"') plain = false;
+    for (std::size_t at = 0; at < text.size() && plain; at += ControlText::characterAt(text, at)) {
+        plain = text[at] != ' ' && text[at] != '"' && ControlText::controlAt(text, at) == 0;
     }
     if (plain) return text;
-    static const char kHex[] = "0123456789abcdef";
     std::string quoted = "\"";
-    for (char ch : text) {
-        const unsigned char byte = static_cast<unsigned char>(ch);
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const char ch = text[at];
+        const std::size_t control = ControlText::controlAt(text, at);
         if (ch == '"' || ch == '\\') {
             quoted += '\\';
             quoted += ch;
-        } else if (byte < 0x20 || byte == 0x7f) {
-            quoted += "\\x";
-            quoted += kHex[byte >> 4];
-            quoted += kHex[byte & 0xf];
+            ++at;
+        } else if (control > 0) {
+            quoted += ControlText::escaped(text.substr(at, control));
+            at += control;
         } else {
-            quoted += ch;
+            const std::size_t length = ControlText::characterAt(text, at);
+            quoted.append(text, at, length);
+            at += length;
         }
     }
     return quoted + "\"";

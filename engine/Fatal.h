@@ -2,7 +2,13 @@
 
 #include <string>
 
-// Ends the program after printing one line on stderr ("tolvo: <message>").
+// Prints one line on stderr, "tolvo: <message>", after what stdout holds.
+// Whatever the message quotes (a path, a flag's value, a line of a file) is
+// written with its control characters as \xNN (see ControlText), so that it
+// can neither break the line nor steer the terminal.
+void printError(const std::string& message);
+
+// Ends the program after printing one line on stderr (printError).
 // Used by the engine and platform for what the game cannot run without:
 // a missing or unreadable asset, an unusable display, a bad flag.
 //

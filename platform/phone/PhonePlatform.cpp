@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/Engine.h"
+#include "engine/Fatal.h"
 #include "engine/JniGlue.h"
 #include "engine/SceneManager.h"
 #include "engine/SurfaceSize.h"
@@ -55,8 +56,7 @@ EngineBackends make(const EngineOptions& options) {
     b.dataDir = dataFolder(options.dataDir);
     auto store = std::make_unique<SqliteSettingsStore>(b.dataDir);
     if (!store->usable()) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "tolvo: %s\n", store->error().c_str());
+        printError(store->error());
     }
     b.store = std::move(store);
     return b;

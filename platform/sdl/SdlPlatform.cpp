@@ -6,6 +6,7 @@
 
 #include "engine/AssetPath.h"
 #include "engine/Engine.h"
+#include "engine/Fatal.h"
 #include "platform/DataFolder.h"
 #include "platform/DesktopHost.h"
 #include "platform/LazyAudio.h"
@@ -33,8 +34,7 @@ SdlRendererOptions rendererOptions(const EngineOptions& options, bool headless) 
 std::unique_ptr<SettingsStore> openStore(const std::string& dataDir) {
     auto store = std::make_unique<SqliteSettingsStore>(dataDir);
     if (!store->usable()) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "tolvo: %s\n", store->error().c_str());
+        printError(store->error());
     }
     return store;
 }

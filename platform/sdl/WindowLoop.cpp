@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/Fatal.h"
 #include "engine/FrameLoop.h"
 #include "platform/sdl/DesktopInput.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -76,9 +77,7 @@ bool WindowLoop::writeFrameTimes() const {
         ok = false;
     }
     if (!ok) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "tolvo: cannot write the frame times to %s\n",
-                     frameTimesFile_.c_str());
+        printError("cannot write the frame times to " + frameTimesFile_);
     }
     return ok;
 }

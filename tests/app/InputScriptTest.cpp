@@ -60,7 +60,9 @@ TEST(InputScript, MalformedLineIsAnErrorNamingIt) {
         {"5 \x1b]0;owned\a\n", 1, "line 1: unknown event \"\\x1b]0;owned\\x07\""},
         {"\x1b[2J quit\n", 1, "line 1: expected a frame number, found \"\\x1b[2J\""},
         {"5 tap 1 \x7f\x01\n", 1, "line 1: tap needs two numbers X Y"},
-        {"5 ja\xc3\xb1\x9b quit\n", 1, "line 1: unknown event \"ja\xc3\xb1\x9b\""},
+        // C1: CSI as UTF-8 and as a lone byte; the n with tilde stays.
+        {"5 ja\xc3\xb1\xc2\x9b quit\n", 1, "line 1: unknown event \"ja\xc3\xb1\\xc2\\x9b\""},
+        {"5 ja\xc3\xb1\x9b quit\n", 1, "line 1: unknown event \"ja\xc3\xb1\\x9b\""},
     };
     for (const Case& c : cases) {
         const ScriptParse p = parseInputScript(c.text);

@@ -81,6 +81,41 @@ TEST_F(LauncherTest, UsageErrorsExitTwoWithOneLine) {
     }
 }
 
+// What the command line or a file holds is quoted in messages with every
+// control character written out (\xNN), so that it cannot steer the
+// terminal: ESC, and the C1 control CSI as UTF-8 (U+009B).
+TEST_F(LauncherTest, ControlCharactersInMessagesAreWrittenOut) {
+    const std::string c1 = file("c1.txt", "0 wig\xc2\x9bgle\n");
+    const std::string shot = dir_ + "/no/such\x1b[2J.png";
+    const struct Case {
+        std::string args;
+        int status;
+        std::string err;
+    } cases[] = {
+        {"--race '\x1b[2J0:0'", 2,
+         "tolvo: bad value for --race: \\x1b[2J0:0 (expected C:D or C:D:kids, course 0-7, "
+         "difficulty 0-2)\n"},
+        {"--bogus\x07", 2, "tolvo: unknown flag --bogus\\x07 (see --help)\n"},
+        {"--input " + c1, 2,
+         "tolvo: input script " + c1 + " line 1: unknown event \"wig\\xc2\\x9bgle\"\n"},
+        {"--input '" + dir_ + "/\xc2\x9b.txt'", 2,
+         "tolvo: cannot read input script " + dir_ + "/\\xc2\\x9b.txt: No such file or directory\n"},
+        {"--frames 1 --screenshot '" + shot + "'", 1,
+         "tolvo: cannot save screenshot " + dir_ + "/no/such\\x1b[2J.png: "},
+        {"--frames 1 --assets '" + dir_ + "/\x1b[2J'", 1,
+         "tolvo: cannot load asset " + dir_ + "/\\x1b[2J/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Outcome r = run("--headless " + c.args);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << r.err;
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
+        EXPECT_EQ(r.err.find("\xc2\x9b"), std::string::npos);
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;  // one line
+    }
+}
+
 TEST_F(LauncherTest, ADataFolderThatCannotBeMadeStopsBeforeStarting) {
     const std::string plain = file("plain", "a file, not a folder\n");
     struct Case {

@@ -61,6 +61,14 @@ TEST(EventLog, FieldsThatWouldSplitOrMisleadAreQuoted) {
         {"", "\"\""},
         {"tab\there", "\"tab\\x09here\""},
         {"line\nbreak", "\"line\\x0abreak\""},
+        {"esc\x1b[2J", "\"esc\\x1b[2J\""},
+        {"del\x7f", "\"del\\x7f\""},
+        // C1 controls: U+009B (CSI) in UTF-8, and a lone byte 0x9b, which
+        // a Latin-1 terminal takes for CSI; characters whose UTF-8 holds
+        // such bytes (U+00DC) stay as they are.
+        {"csi\xc2\x9b" "2J", "\"csi\\xc2\\x9b2J\""},
+        {"csi\x9b" "2J", "\"csi\\x9b2J\""},
+        {"\xc3\x9c" "lm", "\xc3\x9c" "lm"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
