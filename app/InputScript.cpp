@@ -5,7 +5,6 @@
 #include "platform/sdl/KeyMap.h"
 
 #include <algorithm>
-#include <sstream>
 
 namespace {
 
@@ -156,19 +155,7 @@ std::string parseLine(const std::vector<std::string>& w, ScriptEvent& event) {
 
 ScriptParse parseInputScript(const std::string& text) {
     ScriptParse result;
-    std::istringstream in(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        const std::size_t hash = line.find('#');
-        if (hash != std::string::npos) {
-            line.erase(hash);
-        }
-        const std::vector<std::string> w = TextFields::words(line);
-        if (w.empty()) {
-            continue;
-        }
+    TextFields::forEachEntry(text, 1, [&](int number, const std::vector<std::string>& w) {
         ScriptEvent event;
         event.line = number;
         const std::string problem = parseLine(w, event);
@@ -176,10 +163,14 @@ ScriptParse parseInputScript(const std::string& text) {
             result.ok = false;
             result.errorLine = number;
             result.error = "line " + std::to_string(number) + ": " + ControlText::escaped(problem);
-            result.events.clear();
-            return result;
+            return false;
         }
         result.events.push_back(event);
+        return true;
+    });
+    if (!result.ok) {
+        result.events.clear();
+        return result;
     }
     std::stable_sort(result.events.begin(), result.events.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });

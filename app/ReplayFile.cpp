@@ -5,7 +5,6 @@
 #include "engine/SurfaceSize.h"
 
 #include <cstdio>
-#include <sstream>
 
 namespace {
 
@@ -190,41 +189,26 @@ std::string header(const std::vector<std::string>& w) {
 }  // namespace
 
 ReplayParse parseReplay(const std::string& text) {
+    // The very first line says what the file is, as it stands (no comment,
+    // no blank line before it).
+    const std::string problem = header(TextFields::words(text.substr(0, text.find('\n'))));
+    if (!problem.empty()) {
+        return failure(1, problem);
+    }
     ReplayParse result;
     Parser parser(result.replay);
-    std::istringstream in(text);
-    std::string line;
-    int number = 0;
-    bool headerRead = false;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!headerRead) {
-            // The very first line says what the file is.
-            const std::string problem = header(TextFields::words(line));
-            if (!problem.empty()) {
-                return failure(number, problem);
-            }
-            headerRead = true;
-            continue;
-        }
-        const std::size_t hash = line.find('#');
-        if (hash != std::string::npos) {
-            line.erase(hash);
-        }
-        const std::vector<std::string> w = TextFields::words(line);
-        if (w.empty()) {
-            continue;
-        }
-        const std::string problem = parser.entry(w);
-        if (!problem.empty()) {
-            return failure(number, problem);
-        }
-    }
-    if (!headerRead) {
-        return failure(1, header({}));
+    int badLine = 0;
+    std::string bad;
+    const int lines = TextFields::forEachEntry(text, 2, [&](int number, const std::vector<std::string>& w) {
+        bad = parser.entry(w);
+        badLine = number;
+        return bad.empty();
+    });
+    if (!bad.empty()) {
+        return failure(badLine, bad);
     }
     if (!parser.sawWindow()) {
-        return failure(number + 1, "the window line is missing");
+        return failure(lines + 1, "the window line is missing");
     }
     return result;
 }

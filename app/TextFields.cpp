@@ -15,6 +15,26 @@ std::vector<std::string> TextFields::words(const std::string& line) {
     return out;
 }
 
+int TextFields::forEachEntry(const std::string& text, int firstLine, const Entry& entry) {
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        if (++number < firstLine) {
+            continue;
+        }
+        const std::size_t hash = line.find('#');
+        if (hash != std::string::npos) {
+            line.erase(hash);
+        }
+        const std::vector<std::string> w = words(line);
+        if (!w.empty() && !entry(number, w)) {
+            break;
+        }
+    }
+    return number;
+}
+
 bool TextFields::wholeNumber(const std::string& text, int maxDigits, long long low, long long high,
                              long long& value) {
     if (text.empty() || text.size() > static_cast<std::size_t>(maxDigits)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,14 @@
 // split on white space, whole numbers of plain digits, finite reals.
 class TextFields {
 public:
+    using Entry = std::function<bool(int line, const std::vector<std::string>& words)>;
+
     static std::vector<std::string> words(const std::string& line);
+    // Calls entry with the words and the number (from 1) of every line from
+    // firstLine on that holds any once its '#' comment is cut off: one entry
+    // a line, comments and blank lines skipped. Stops after the first call
+    // that returns false. Returns the number of the last line read.
+    static int forEachEntry(const std::string& text, int firstLine, const Entry& entry);
     // Plain digits only (no sign, no spaces), at most maxDigits of them,
     // within [low, high].
     static bool wholeNumber(const std::string& text, int maxDigits, long long low, long long high,
