@@ -1,5 +1,7 @@
 // What the race screen shows besides the course, and its race buttons.
 
+#include <cmath>
+
 #include "engine/Clock.h"
 #include "engine/Sprite.h"
 #include "engine/TextLabel.h"

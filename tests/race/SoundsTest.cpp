@@ -1,5 +1,7 @@
 // The horn and the braking / speeding-up samples.
 
+#include <cmath>
+
 #include "engine/Sprite.h"
 #include "tests/race/RaceFixture.h"
 

@@ -8,7 +8,9 @@
 //    that go through the store's small wrappers, is fixed text with its
 //    values bound as parameters.
 // The first test runs the rules on small snippets, each with a fault or
-// without; the second on the code base.
+// without; the second on the code base. The last two look for a file that
+// calls the maths of <cmath> without including it (it builds only where
+// another header happens to bring it in), tests and benchmarks included.
 
 #include <gtest/gtest.h>
 
@@ -318,6 +320,71 @@ TEST(SourceAuditTest, GameSourcesFormatBoundedAndBindTheirSql) {
     // the wrappers were followed.
     EXPECT_GE(statements, 8);
     std::printf("source audit: %zu files, %d fixed SQL statements\n", sources.size(), statements);
+}
+
+// The <cmath> functions called in code (std::abs is <cstdlib>'s too).
+bool callsCmath(const std::string& code) {
+    static const std::regex call(
+        R"(\bstd::(fabs|sqrt|cbrt|hypot|pow|exp|exp2|log|log2|log10|sin|cos|tan|asin|acos|atan|)"
+        R"(atan2|floor|ceil|round|lround|llround|trunc|fmod|remainder|fmin|fmax|copysign|isfinite|)"
+        R"(isnan|isinf)\s*\()");
+    return std::regex_search(code, call);
+}
+
+bool includesCmath(const std::string& code) {
+    static const std::regex include(R"(#\s*include\s*<cmath>)");
+    return std::regex_search(code, include);
+}
+
+// A file's own header counts as its include (a.cpp with a.h beside it).
+std::vector<std::string> cmathFaults(const std::map<std::string, std::string>& files) {
+    std::vector<std::string> faults;
+    for (const auto& [name, code] : files) {
+        if (!callsCmath(code) || includesCmath(code)) continue;
+        const std::size_t dot = name.rfind('.');
+        const auto header = files.find(name.substr(0, dot) + ".h");
+        if (dot != std::string::npos && header != files.end() && includesCmath(header->second))
+            continue;
+        faults.push_back(name + " calls a <cmath> function without including <cmath>");
+    }
+    return faults;
+}
+
+TEST(SourceAuditTest, TheMathRuleCatchesAMissingInclude) {
+    const struct Case {
+        std::map<std::string, std::string> files;
+        bool faulty;
+    } cases[] = {
+        {{{"a.cpp", "double f(double x) { return std::fabs(x); }"}}, true},
+        {{{"a.cpp", "#include <cmath>\ndouble f(double x) { return std::fabs(x); }"}}, false},
+        {{{"a.cpp", "double f(double x) { return std::fabs(x); }"}, {"a.h", "#include <cmath>"}},
+         false},
+        {{{"a.cpp", "double f(double x) { return std::fabs(x); }"}, {"b.h", "#include <cmath>"}},
+         true},
+        {{{"a.cpp", "// #include <cmath>\nfloat f(float x) { return std::sqrt (x); }"}}, true},
+        {{{"a.cpp", "// std::fabs(x) in a comment\nint f(int x) { return std::abs(x); }"}}, false},
+    };
+    for (const Case& c : cases) {
+        std::map<std::string, std::string> code;
+        for (const auto& [name, text] : c.files) code[name] = codeOnly(text);
+        EXPECT_EQ(!cmathFaults(code).empty(), c.faulty) << c.files.begin()->second;
+    }
+}
+
+TEST(SourceAuditTest, EveryFileIncludesTheMathItCalls) {
+    std::map<std::string, std::string> files;
+    for (const char* folder : {"engine", "core", "race", "popups", "screens", "platform", "app",
+                               "tools", "bench", "tests"}) {
+        const fs::path root = fs::path(TOLVO_SOURCE_DIR) / folder;
+        if (!fs::exists(root)) continue;
+        for (const fs::directory_entry& e : fs::recursive_directory_iterator(root)) {
+            const std::string ext = e.path().extension().string();
+            if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+            files[fs::relative(e.path(), TOLVO_SOURCE_DIR).string()] = codeOnly(readBytes(e.path()));
+        }
+    }
+    ASSERT_GT(files.size(), 100u);
+    for (const std::string& fault : cmathFaults(files)) ADD_FAILURE() << fault;
 }
 
 }  // namespace
