@@ -1,13 +1,12 @@
 #include "app/SessionRecorder.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
 #include "engine/Engine.h"
+#include "platform/RegularFile.h"
 
 SessionRecorder::~SessionRecorder() {
     detach();
@@ -19,27 +18,17 @@ SessionRecorder::~SessionRecorder() {
 bool SessionRecorder::open(const std::string& path, std::string& problem) {
     path_ = path;
     // Only a plain file takes a replay: a FIFO would block the game until
-    // someone reads it, and a device would swallow the run. Opening does not
-    // wait, and nothing is cut before the target is known to be a file.
-    struct stat info;
-    const bool special = ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
-    const int fd =
-        special ? -1 : ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
-    const char* why = nullptr;
-    if (special) {
-        why = "not a regular file";
-    } else if (fd < 0) {
-        why = std::strerror(errno);
-    } else if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        why = "not a regular file";
-    } else if (::ftruncate(fd, 0) != 0) {
-        why = std::strerror(errno);
-    } else {
+    // someone reads it, and a device would swallow the run.
+    std::string why;
+    const int fd = RegularFile::create(path, why);
+    if (fd >= 0) {
         file_ = ::fdopen(fd, "w");
-        if (file_ == nullptr) why = std::strerror(errno);
+        if (file_ == nullptr) {
+            why = std::strerror(errno);
+            ::close(fd);
+        }
     }
     if (file_ == nullptr) {
-        if (fd >= 0) ::close(fd);
         problem = "cannot write the replay " + path + ": " + why;
         return false;
     }

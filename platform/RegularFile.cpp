@@ -23,6 +23,29 @@ int RegularFile::open(const std::string& path, std::string& why) {
     return fd;
 }
 
+int RegularFile::create(const std::string& path, std::string& why) {
+    struct stat info;
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        why = "not a regular file";
+        return -1;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return -1;
+    }
+    // It may have been swapped between the look and the open.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        why = "not a regular file";
+    } else if (::ftruncate(fd, 0) != 0) {
+        why = std::strerror(errno);
+    } else {
+        return fd;
+    }
+    ::close(fd);
+    return -1;
+}
+
 bool RegularFile::readable(const std::string& path, std::string& why) {
     const int fd = open(path, why);
     if (fd < 0) return false;

@@ -19,4 +19,9 @@ public:
     // regular file (opened read-only, non-blocking, close-on-exec), or -1
     // with why set. Read from it rather than opening the path again.
     static int open(const std::string& path, std::string& why);
+    // Opens a plain file for writing, made if missing and emptied, and
+    // returns its descriptor; -1 and why for anything else (a FIFO would
+    // wait for a reader, a device or a folder takes no file). Opening does
+    // not wait, and nothing is cut before the target is known to be a file.
+    static int create(const std::string& path, std::string& why);
 };

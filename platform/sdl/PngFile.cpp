@@ -2,12 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -60,9 +60,9 @@ bool PngFile::save(SDL_Surface* surface, const std::string& path, std::string& e
 }
 
 bool PngFile::writeAll(const std::string& path, const std::string& bytes, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A FIFO would wait for a reader: only a plain file takes the picture.
+    const int fd = RegularFile::create(path, error);
     if (fd < 0) {
-        error = std::strerror(errno);
         return false;
     }
     size_t written = 0;
@@ -76,12 +76,10 @@ bool PngFile::writeAll(const std::string& path, const std::string& bytes, std::s
         }
         written += static_cast<size_t>(n);
     }
-    struct stat info;
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     if (::close(fd) != 0 && problem == 0) problem = errno;
     if (problem == 0) return true;
     error = std::strerror(problem);
-    // A cut picture is worse than none; a device is not ours to remove.
-    if (regular) ::unlink(path.c_str());
+    // A cut picture is worse than none.
+    ::unlink(path.c_str());
     return false;
 }

@@ -313,6 +313,9 @@ TEST_F(LauncherTest, FilesThatAreNotPlainFilesAreRefusedWithoutWaiting) {
         {"--replay " + atTheCap, 2, "tolvo: replay " + atTheCap + " line 1: not a replay"},
         {"--record " + fifo, 2, "tolvo: cannot write the replay " + fifo + ": not a regular file\n"},
         {"--record /dev/null", 2, "tolvo: cannot write the replay /dev/null: not a regular file\n"},
+        {"--screenshot " + fifo, 1, "tolvo: cannot save screenshot " + fifo + ": not a regular file\n"},
+        {"--screenshot " + folder, 1,
+         "tolvo: cannot save screenshot " + folder + ": not a regular file\n"},
         {"--assets " + assets, 1, "tolvo: cannot load asset " + assets + "/"},
     };
     for (const Case& c : cases) {
