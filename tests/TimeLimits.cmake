@@ -1,0 +1,55 @@
+# Run by CTest as the test time_limits: every test of the suite has a time
+# limit of its own (TIMEOUT), and no GoogleTest case's is above CASE_LIMIT
+# seconds, so that a case left waiting on a file, a pipe or a child process
+# fails in minutes at most instead of holding the run.
+#   cmake -DCTEST=ctest -DBINARY_DIR=build -DCASE_LIMIT=180 -P TimeLimits.cmake
+execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${BINARY_DIR}
+  OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "ctest --show-only failed (${status})")
+endif()
+
+string(JSON count LENGTH "${listing}" tests)
+set(cases 0)
+set(faults)
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  # The test alone: reading the small object is quicker than the listing.
+  string(JSON test GET "${listing}" tests ${i})
+  string(JSON name GET "${test}" name)
+  string(JSON command GET "${test}" command)
+  set(limit "")
+  string(JSON properties ERROR_VARIABLE none GET "${test}" properties)
+  if(NOT none)
+    string(JSON found LENGTH "${properties}")
+    if(found GREATER 0)
+      math(EXPR top "${found} - 1")
+      foreach(p RANGE ${top})
+        string(JSON property GET "${properties}" ${p} name)
+        if(property STREQUAL "TIMEOUT")
+          string(JSON limit GET "${properties}" ${p} value)
+        endif()
+      endforeach()
+    endif()
+  endif()
+  # One case of a GoogleTest program, as gtest_discover_tests adds it.
+  string(FIND "${command}" "--gtest_also_run_disabled_tests" discovered)
+  if(NOT discovered EQUAL -1)
+    math(EXPR cases "${cases} + 1")
+  endif()
+  if(limit STREQUAL "")
+    list(APPEND faults "${name}: no time limit of its own")
+  elseif(NOT discovered EQUAL -1 AND limit GREATER CASE_LIMIT)
+    list(APPEND faults "${name}: a limit of ${limit} s, above ${CASE_LIMIT} s")
+  endif()
+endforeach()
+
+list(LENGTH faults bad)
+if(bad GREATER 0)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "${bad} of ${count} tests without a fitting time limit:\n  ${text}")
+endif()
+if(cases EQUAL 0)
+  message(FATAL_ERROR "no GoogleTest case found: the listing is not what it was")
+endif()
+message(STATUS "${count} tests, ${cases} GoogleTest cases, each with its time limit")
