@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/Fatal.h"
 #include "platform/FileStream.h"
 #include "platform/sdl/MixerLibrary.h"
 #include "platform/QuietStderr.h"
@@ -22,10 +23,10 @@ bool soundCardPresent() {
 
 // Without a sound card the device drivers (ALSA, sndio, OSS) print pages of
 // complaints on stderr before they give up, so unless the user picked a
-// driver only the sound servers are tried.
-void chooseDrivers() {
+// driver only the sound servers are tried. False when none is left.
+bool chooseDrivers() {
     if (std::getenv("SDL_AUDIODRIVER") != nullptr || soundCardPresent()) {
-        return;
+        return true;
     }
     std::string drivers;
     for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
@@ -35,6 +36,19 @@ void chooseDrivers() {
         }
     }
     SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.empty() ? "none" : drivers.c_str());
+    return !drivers.empty();
+}
+
+// The game goes on silent; the line says why, once (the device is opened
+// once a run).
+std::unique_ptr<SdlAudio> silent(const std::string& why) {
+    printError("no sound: " + why);
+    return nullptr;
+}
+
+std::string sdlReason(const char* what) {
+    const std::string error = SDL_GetError();
+    return error.empty() ? std::string(what) : std::string(what) + ": " + error;
 }
 
 }  // namespace
@@ -43,17 +57,27 @@ std::unique_ptr<SdlAudio> SdlAudio::open() {
     std::string why;
     const MixerLibrary* mix = MixerLibrary::load(why);
     if (mix == nullptr) {
-        return nullptr;
+        return silent(why);
     }
-    chooseDrivers();
+    // Every sound of the game is Ogg Vorbis: a library built without it
+    // would refuse each good file.
+    SDL_ClearError();
+    if ((mix->init(MIX_INIT_OGG | MIX_INIT_MP3) & MIX_INIT_OGG) == 0) {
+        mix->quit();
+        return silent(sdlReason("SDL_mixer cannot decode Ogg Vorbis"));
+    }
+    if (!chooseDrivers()) {
+        mix->quit();
+        return silent("no sound card and no sound server");
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        return nullptr;
+        mix->quit();
+        return silent(sdlReason("cannot start SDL's audio"));
     }
-    mix->init(MIX_INIT_OGG | MIX_INIT_MP3);
     if (mix->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         mix->quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return silent(sdlReason("cannot open the sound device"));
     }
     return std::unique_ptr<SdlAudio>(new SdlAudio(*mix));
 }
@@ -88,10 +112,11 @@ Mix_Chunk* SdlAudio::chunk(const std::string& path) {
     Mix_Chunk* loaded = nullptr;
     {
         QuietStderr quiet;
+        SDL_ClearError();
         loaded = mix_.loadWav(stream, 1);
     }
     if (loaded == nullptr) {
-        lastError_ = SDL_GetError();
+        lastError_ = sdlReason("SDL_mixer cannot decode it");
         return nullptr;
     }
     chunks_.emplace(path, loaded);
@@ -139,10 +164,11 @@ bool SdlAudio::loadMusic(const std::string& path) {
     Mix_Music* loaded = nullptr;
     {
         QuietStderr quiet;
+        SDL_ClearError();
         loaded = mix_.loadMusic(stream, 1);
     }
     if (loaded == nullptr) {
-        lastError_ = SDL_GetError();
+        lastError_ = sdlReason("SDL_mixer cannot decode it");
         return false;
     }
     mix_.haltMusic();

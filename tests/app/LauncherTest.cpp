@@ -348,6 +348,32 @@ TEST_F(LauncherTest, WindowModeRunsWithTheDummyVideoDriver) {
     expectPng(png, 320, 240);
 }
 
+// Sound is the window's extra: without a usable SDL_mixer the game plays on
+// silent, after one line saying why, and no good game file is blamed.
+TEST_F(LauncherTest, ASoundLibraryThatCannotPlayIsSaidOnceAndTheGamePlaysOn) {
+    const std::string broken = dir_ + "/broken-mixer";
+    std::filesystem::create_directory(broken);
+    file("broken-mixer/libSDL2_mixer-2.0.so.0", "not a library\n");
+    const struct Case {
+        std::string what, libraries, line, names;
+    } cases[] = {
+        {"a damaged library", broken, "tolvo: no sound: ", "libSDL2_mixer-2.0.so.0"},
+        {"a library that decodes nothing", TOLVO_FAKE_MIXER_DIR,
+         "tolvo: no sound: SDL_mixer cannot decode Ogg Vorbis", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Past the intro's third second, where the sound effects are loaded.
+        const Outcome r = run("--window 320x240 --frames 200",
+                              "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LD_LIBRARY_PATH=" +
+                                  c.libraries);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err.rfind(c.line, 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(c.names), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;  // one line
+    }
+}
+
 TEST_F(LauncherTest, WindowModeRunsUnderXvfb) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "xvfb-run is not installed";
