@@ -1,5 +1,6 @@
 #include "platform/SqliteSettingsStore.h"
 
+#include "engine/Fatal.h"
 #include "platform/SaveFileIdentity.h"
 
 #include <sqlite3.h>
@@ -115,11 +116,10 @@ void SqliteSettingsStore::open() {
         execute(db_, "PRAGMA journal_mode=DELETE");
         execute(db_, "PRAGMA synchronous=FULL");
         if (runsRefused_)
-            std::fprintf(stderr,
-                         "tolvo: the save file %s keeps its ghosts in a table without one row a "
-                         "record; records are saved, ghosts are neither shown nor saved, and that "
-                         "table is left as it is\n",
-                         path_.c_str());
+            printError("the save file " + path_ +
+                       " keeps its ghosts in a table without one row a record; records are "
+                       "saved, ghosts are neither shown nor saved, and that table is left as it "
+                       "is");
         return;
     }
     closeDb();
@@ -166,8 +166,7 @@ bool SqliteSettingsStore::pathIsUsable() {
 
 void SqliteSettingsStore::refuse(const std::string& why, const char* fileOutcome) {
     error_ = why;
-    std::fprintf(stderr, "tolvo: %s; records start empty and nothing is saved this session%s\n",
-                 error_.c_str(), fileOutcome);
+    printError(error_ + "; records start empty and nothing is saved this session" + fileOutcome);
 }
 
 SqliteSettingsStore::Load SqliteSettingsStore::load(std::string& problem) {
@@ -417,10 +416,8 @@ bool SqliteSettingsStore::writePending() {
         if (!sqlite3_get_autocommit(db_)) execute(db_, "ROLLBACK");
         if (!writeFailureReported_) {
             writeFailureReported_ = true;
-            std::fprintf(stderr,
-                         "tolvo: cannot write the save file %s (%s); new records are kept for "
-                         "this session only\n",
-                         path_.c_str(), problem.c_str());
+            printError("cannot write the save file " + path_ + " (" + problem +
+                       "); new records are kept for this session only");
         }
         return false;
     }
@@ -430,10 +427,8 @@ bool SqliteSettingsStore::writePending() {
     if (storedHook_) storedHook_();
     if (!ghostProblem.empty() && !ghostFailureReported_) {
         ghostFailureReported_ = true;
-        std::fprintf(stderr,
-                     "tolvo: cannot write a ghost to the save file %s (%s); the record is saved "
-                     "without it\n",
-                     path_.c_str(), ghostProblem.c_str());
+        printError("cannot write a ghost to the save file " + path_ + " (" + ghostProblem +
+                   "); the record is saved without it");
     }
     return true;
 }
@@ -543,7 +538,7 @@ void SqliteSettingsStore::reportIgnored() {
         std::snprintf(more, sizeof more, " and %zu more", ignored_.size() - kListedIgnored);
         list += more;
     }
-    std::fprintf(stderr, "tolvo: save file %s: ignored or repaired %zu stored values it could not trust: %s\n",
-                 path_.c_str(), ignored_.size(), list.c_str());
+    printError("save file " + path_ + ": ignored or repaired " + std::to_string(ignored_.size()) +
+               " stored values it could not trust: " + list);
     ignored_.clear();
 }

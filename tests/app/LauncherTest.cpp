@@ -114,6 +114,13 @@ TEST_F(LauncherTest, ControlCharactersInMessagesAreWrittenOut) {
         EXPECT_EQ(r.err.find("\xc2\x9b"), std::string::npos);
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;  // one line
     }
+    // The store's lines quote the data folder too.
+    const std::string data = dir_ + "/\x1b[2J";
+    std::filesystem::create_directories(data + "/tolvo.db");
+    const Outcome store = runIn(data, "--headless --frames 1");
+    EXPECT_EQ(store.status, 0);
+    EXPECT_EQ(store.err.rfind("tolvo: the save file " + dir_ + "/\\x1b[2J/tolvo.db is not a regular file", 0), 0u)
+        << store.err;
 }
 
 TEST_F(LauncherTest, ADataFolderThatCannotBeMadeStopsBeforeStarting) {
