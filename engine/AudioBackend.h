@@ -2,9 +2,11 @@
 
 #include <string>
 
-// What the SoundEngine needs from an audio device. The SDL_mixer backend in
-// platform/sdl implements it; a silent backend is used when no device
-// exists. Paths are already resolved.
+// What the SoundEngine needs from an audio device. Implemented by SdlAudio
+// (platform/sdl: SDL_mixer), LazyAudio (platform: opens one at the first
+// sound), SilentAudio (platform: no device; it still checks the files) and
+// JavaSoundBackend (platform/jni: the phone's players through JNI). Paths
+// are already resolved.
 //
 // Thread: every call on the host's frame thread (a backend may mix on a
 // thread of its own). Lifetime: owned by the SoundEngine, which the Engine

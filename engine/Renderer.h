@@ -9,8 +9,11 @@
 #include "Size.h"
 #include "Texture.h"
 
-// What the scene graph needs from a drawing backend. The SDL2 backend in
-// platform/sdl implements it; the game never sees it.
+// What the scene graph needs from a drawing backend; the game never sees
+// it. Implemented by SdlRenderer (platform/sdl: the desktop window and
+// headless runs), GlesRenderer (platform/gles: the phone's GL ES surface)
+// and the engine's own FrameSignature, which draws nothing and hashes a
+// frame's calls to tell whether the picture changed.
 //
 // World coordinates: origin bottom-left of the window, y up, in points.
 //

@@ -1,10 +1,15 @@
 #include "SceneManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "Affine.h"
+#include "Fatal.h"
+#include "FrameLoop.h"
 #include "Layer.h"
 #include "Scene.h"
 #include "TextLabel.h"
@@ -25,6 +30,16 @@ void gatherLayers(Node* node, std::vector<Layer*>& out) {
 }  // namespace
 
 SceneManager* SceneManager::instance() { return gSceneManager; }
+
+void SceneManager::setFrameInterval(double seconds) {
+    const double step = static_cast<double>(FrameLoop::kStepSeconds);
+    if (!(std::fabs(seconds - step) < 1e-6)) {
+        char asked[32];
+        std::snprintf(asked, sizeof asked, "%g", seconds);
+        fatalError(std::string("the game asked for frames of ") + asked +
+                   " s; the engine updates every 1/60 s");
+    }
+}
 
 SceneManager::SceneManager() { gSceneManager = this; }
 

@@ -32,8 +32,10 @@ public:
     void setView(View* view) { view_ = view; }
     View* getView() const { return view_; }
 
-    void setFrameInterval(double seconds) { frameInterval_ = seconds; }
-    double getFrameInterval() const { return frameInterval_; }
+    // The engine updates the game in fixed steps of 1/60 s in every host
+    // (see FrameLoop): the game asks for that interval at launch, and asking
+    // for another is a fault in the game, which ends it with one line.
+    void setFrameInterval(double seconds);
 
     // Takes ownership. runWithScene starts the first scene; replaceScene
     // swaps the running scene at the next safe point (after the current
@@ -105,7 +107,6 @@ private:
     // observers as they go.
     NotificationCenter notifications_;
     View* view_ = nullptr;
-    double frameInterval_ = 1.0 / 60.0;
     Size winSize_{1024, 768};
     bool animating_ = true;
     int restoreCount_ = 0;

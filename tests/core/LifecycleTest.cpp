@@ -60,7 +60,6 @@ TEST(LifecycleTest, LaunchAttachesTheViewAndRunsTheIntro) {
     GameHarness game;
     EXPECT_TRUE(game.scenes().hasView());
     EXPECT_EQ(game.scenes().getView(), View::shared());
-    EXPECT_DOUBLE_EQ(game.scenes().getFrameInterval(), 1.0 / 60);
     ASSERT_NE(game.config(), nullptr);
     game.advance();
     EXPECT_EQ(game.screenName(), "Intro");

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Fatal.h"
+#include "engine/FatalError.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -208,6 +210,24 @@ TEST_F(SceneManagerTest, TreeChangesBetweenFramesReachTheNextDispatch) {
     manager.update(0.1f);
     EXPECT_EQ(calls, (std::vector<std::string>{"a.update", "a.update", "b.update", "a.update",
                                                "a.update", "b.update", "~b", "a.update"}));
+}
+
+// The engine updates in fixed steps of 1/60 s: the game may ask for that
+// interval, and a request for another one is a fault in the game, not a
+// setting kept and ignored.
+TEST_F(SceneManagerTest, TheFrameIntervalIsTheFixedStep) {
+    const bool wasThrowing = setFatalErrorsThrow(true);
+    EXPECT_NO_THROW(manager.setFrameInterval(1.0 / 60));
+    for (double seconds : {1.0 / 30, 1.0 / 120, 0.0, -1.0 / 60}) {
+        SCOPED_TRACE(seconds);
+        try {
+            manager.setFrameInterval(seconds);
+            ADD_FAILURE() << "accepted";
+        } catch (const FatalError& e) {
+            EXPECT_NE(std::string(e.what()).find("1/60 s"), std::string::npos) << e.what();
+        }
+    }
+    setFatalErrorsThrow(wasThrowing);
 }
 
 TEST_F(SceneManagerTest, ConvertsBetweenViewAndWorldByFlippingY) {
