@@ -345,11 +345,6 @@ void Engine::setLiveInput(bool live) {
     }
 }
 
-bool Engine::liveInput() const {
-    const InputDevices* devices = impl_->backends.devices.get();
-    return devices != nullptr && devices->live();
-}
-
 void Engine::setInputObserver(std::function<void(const EngineInput&)> observer) {
     impl_->observer = std::move(observer);
 }

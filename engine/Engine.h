@@ -172,7 +172,6 @@ public:
     // focus changes) reaches the game; off while a replay plays. Closing the
     // window and F11 always work.
     void setLiveInput(bool live);
-    bool liveInput() const;
     // Called with every input delivered to the game (touches, tilt, hold and
     // release, background and foreground) and, once a frame, with the
     // frame's timing, after the frame hook and before the frame's updates.

@@ -64,8 +64,6 @@ public:
 
     // Whether the Java class was found (false until the first request).
     bool hostFound() const { return class_ != nullptr; }
-    // Engine ids that can still be stopped.
-    std::size_t mappedEffects() const { return loops_.size() + oneShots_.size(); }
 
 private:
     struct Methods {

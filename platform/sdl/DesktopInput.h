@@ -46,8 +46,6 @@ public:
     // leans, and once more when they are all back at level).
     void stepTilt(double dt) override;
 
-    int gamepadCount() const { return pads_.count(); }
-
 private:
     void key(int keycode, bool down, bool repeat);
     void button(int button);

@@ -18,11 +18,11 @@ int Gamepads::open(int deviceIndex) {
     if (controller == nullptr) {
         return -1;
     }
-    bool motion = false;
+    // A controller with an accelerometer reports it only once asked to.
     if (SDL_GameControllerHasSensor(controller, SDL_SENSOR_ACCEL)) {
-        motion = SDL_GameControllerSetSensorEnabled(controller, SDL_SENSOR_ACCEL, SDL_TRUE) == 0;
+        SDL_GameControllerSetSensorEnabled(controller, SDL_SENSOR_ACCEL, SDL_TRUE);
     }
-    pads_.push_back(Pad{controller, instance, motion});
+    pads_.push_back(Pad{controller, instance});
     return instance;
 }
 
@@ -42,13 +42,4 @@ void Gamepads::closeAll() {
         SDL_GameControllerClose(pad.controller);
     }
     pads_.clear();
-}
-
-bool Gamepads::hasMotion(int instanceId) const {
-    for (const Pad& pad : pads_) {
-        if (pad.instance == instanceId) {
-            return pad.motion;
-        }
-    }
-    return false;
 }

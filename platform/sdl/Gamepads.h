@@ -22,14 +22,10 @@ public:
     bool close(int instanceId);
     void closeAll();
 
-    int count() const { return static_cast<int>(pads_.size()); }
-    bool hasMotion(int instanceId) const;
-
 private:
     struct Pad {
         SDL_GameController* controller;
         int instance;
-        bool motion;
     };
     std::vector<Pad> pads_;
 };

@@ -92,7 +92,6 @@ public:
     // How long the last present took (a present that waits for the
     // display's refresh takes a good part of a frame).
     std::int64_t lastPresentNanos() const { return lastPresentNanos_; }
-    bool isHeadless() const { return window_ == nullptr; }
     SDL_Window* window() const { return window_; }
     void toggleFullscreen();
     // Pixels per point of the labels (see SdlRendererOptions::textScale).

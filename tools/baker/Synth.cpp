@@ -83,14 +83,6 @@ double Biquad::process(double x) {
     return y;
 }
 
-void normalise(Samples& s, double peak) {
-    float m = 0;
-    for (float v : s) m = std::max(m, std::fabs(v));
-    if (m <= 0) return;
-    double k = peak / m;
-    for (float& v : s) v = static_cast<float>(v * k);
-}
-
 void fadeOut(Samples& s, double seconds) {
     int n = std::min<int>(frames(seconds), static_cast<int>(s.size()));
     for (int i = 0; i < n; ++i) s[s.size() - n + i] *= static_cast<float>(1.0 - double(i + 1) / n);

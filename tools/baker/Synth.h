@@ -46,8 +46,6 @@ inline double ad(double t, double attack, double decay) {
     return std::exp(-(t - attack) / decay);
 }
 
-// Scales so the loudest sample reaches `peak`.
-void normalise(Samples& s, double peak);
 // Short fade-out at the end so effects stop without a click.
 void fadeOut(Samples& s, double seconds);
 // RMS level of the whole sound, in dB below full scale.
