@@ -33,6 +33,21 @@ protected:
         return launcher_.file(name, text);
     }
     static std::string slurp(const std::string& path) { return LauncherRun::slurp(path); }
+    // Records the autoplay's timed race of course:difficulty into replay and
+    // returns what the run printed, its result line: the race must finish.
+    std::string recordAutoplay(int course, int difficulty, const std::string& replay) {
+        const std::string race = std::to_string(course) + ":" + std::to_string(difficulty);
+        const Outcome recorded =
+            run("--headless --race " + race + " --autoplay --record " + replay, "recorded");
+        EXPECT_EQ(recorded.status, 0) << recorded.err;
+        EXPECT_EQ(recorded.out.rfind("finished course=" + std::to_string(course) +
+                                         " difficulty=" + std::to_string(difficulty) +
+                                         " mode=timed time=",
+                                     0),
+                  0u)
+            << recorded.out;
+        return recorded.out;
+    }
     // The first place of course 0, Easy, as stored: "name time".
     std::string firstPlace(const std::string& dataDir) {
         SqliteSettingsStore store(dir_ + "/" + dataDir);
@@ -86,14 +101,11 @@ TEST_F(ReplayRun, AKeyboardRaceReplaysToTheSameResultAndRecord) {
 
 TEST_F(ReplayRun, AnAutoplayedRaceReplaysToTheSameResultLine) {
     const std::string replay = dir_ + "/auto.replay";
-    const Outcome recorded =
-        run("--headless --race 2:1 --autoplay --record " + replay, "recorded");
-    ASSERT_EQ(recorded.status, 0) << recorded.err;
-    ASSERT_EQ(recorded.out.rfind("finished course=2 difficulty=1 mode=timed time=", 0), 0u)
-        << recorded.out;
+    const std::string recorded = recordAutoplay(2, 1, replay);
+    ASSERT_FALSE(HasFailure());
     const Outcome replayed = run("--headless --replay " + replay, "replayed");
     ASSERT_EQ(replayed.status, 0) << replayed.err;
-    EXPECT_EQ(replayed.out, recorded.out);
+    EXPECT_EQ(replayed.out, recorded);
 }
 
 // The recording with every frame line's DT and CLOCK columns changed.
@@ -118,11 +130,8 @@ std::string withTiming(const std::string& text, double dtScale, long long clockS
 // the file's timing columns say.
 TEST_F(ReplayRun, TheTimingColumnsCannotChangeTheRace) {
     const std::string replay = dir_ + "/auto.replay";
-    const Outcome recorded =
-        run("--headless --race 0:0 --autoplay --record " + replay, "recorded");
-    ASSERT_EQ(recorded.status, 0) << recorded.err;
-    ASSERT_EQ(recorded.out.rfind("finished course=0 difficulty=0 mode=timed time=", 0), 0u)
-        << recorded.out;
+    const std::string recorded = recordAutoplay(0, 0, replay);
+    ASSERT_FALSE(HasFailure());
     const std::string text = slurp(replay);
     const struct Case {
         const char* what;
@@ -138,7 +147,7 @@ TEST_F(ReplayRun, TheTimingColumnsCannotChangeTheRace) {
         const std::string changed = file("changed.replay", withTiming(text, c.dtScale, c.clockScale));
         const Outcome replayed = run("--headless --replay " + changed, "replayed");
         EXPECT_EQ(replayed.status, 0) << replayed.err;
-        EXPECT_EQ(replayed.out, recorded.out);
+        EXPECT_EQ(replayed.out, recorded);
     }
 }
 
@@ -146,11 +155,8 @@ TEST_F(ReplayRun, TheTimingColumnsCannotChangeTheRace) {
 // ended, and the result line says so.
 TEST_F(ReplayRun, ARaceEndingInTheLastAllowedUpdateIsReported) {
     const std::string replay = dir_ + "/full.replay";
-    const Outcome recorded =
-        run("--headless --race 1:1 --autoplay --record " + replay, "recorded");
-    ASSERT_EQ(recorded.status, 0) << recorded.err;
-    const std::string finished = recorded.out;
-    ASSERT_EQ(finished.rfind("finished course=1 difficulty=1 mode=timed time=", 0), 0u) << finished;
+    const std::string finished = recordAutoplay(1, 1, replay);
+    ASSERT_FALSE(HasFailure());
     // The recording stops at the update that saw the popup: the race ended
     // in the last update it holds.
     const std::string text = slurp(replay);
