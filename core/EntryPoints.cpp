@@ -62,8 +62,7 @@ void protegido(Llamada llamada) {
     try {
         llamada();
     } catch (const FatalError& fallo) {
-        std::fprintf(stderr, "tolvo: %s; the game waits for the next start\n", fallo.what());
-        std::fflush(stderr);
+        printError(std::string(fallo.what()) + "; the game waits for the next start");
         desmontar();
     }
     setFatalErrorsThrow(antes);

@@ -81,7 +81,11 @@ TEST(LifecycleTest, FailedNativeStartLeavesTheHostRunningAndTriesAgain) {
         EXPECT_EQ(std::count(dicho.begin(), dicho.end(), '\n'), 1) << dicho;
         EXPECT_EQ(dicho.rfind("tolvo: ", 0), 0u) << dicho;
         EXPECT_NE(dicho.find("waits for the next start"), std::string::npos) << dicho;
+        EXPECT_EQ(dicho.find('\x1b'), std::string::npos) << dicho;  // written out
     };
+    // A folder whose name would steer a terminal.
+    const std::string escape = vacia.path() + "/\x1b[2J";
+    std::filesystem::create_directory(escape);
     const struct {
         const char* que;
         int ancho, alto;
@@ -92,6 +96,7 @@ TEST(LifecycleTest, FailedNativeStartLeavesTheHostRunningAndTriesAgain) {
         {"no surface", 0, 0, activos.path()},
         {"a negative size", -1, 600, activos.path()},
         {"no assets", 1024, 768, vacia.path()},
+        {"no assets in a folder named with ESC", 1024, 768, escape},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.que);
