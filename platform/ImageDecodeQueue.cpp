@@ -20,8 +20,12 @@ ImageDecodeQueue::~ImageDecodeQueue() {
 }
 
 int ImageDecodeQueue::defaultWorkers() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return 0;  // a WebAssembly build without threads decodes when waited for
+#else
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     return std::clamp(cores - 1, 1, 3);
+#endif
 }
 
 std::shared_ptr<ImageDecodeQueue::Job> ImageDecodeQueue::submit(std::string bytes) {
