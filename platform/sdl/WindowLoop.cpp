@@ -1,12 +1,17 @@
 #include "platform/sdl/WindowLoop.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 #include "engine/Engine.h"
 #include "engine/Fatal.h"
 #include "engine/FrameLoop.h"
+#include "platform/RegularFile.h"
 #include "platform/sdl/DesktopInput.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -67,7 +72,15 @@ int WindowLoop::run(Engine& engine) {
 }
 
 bool WindowLoop::writeFrameTimes() const {
-    std::FILE* file = std::fopen(frameTimesFile_.c_str(), "w");
+    // Only a plain file takes them: a FIFO would hold the closing window
+    // until something reads it.
+    std::string why;
+    const int fd = RegularFile::create(frameTimesFile_, why);
+    std::FILE* file = fd >= 0 ? ::fdopen(fd, "w") : nullptr;
+    if (fd >= 0 && file == nullptr) {
+        why = std::strerror(errno);
+        ::close(fd);
+    }
     bool ok = file != nullptr;
     for (std::size_t i = 1; ok && i < presentedAt_.size(); ++i) {
         const long long micros = (presentedAt_[i] - presentedAt_[i - 1]) / 1000;
@@ -77,7 +90,8 @@ bool WindowLoop::writeFrameTimes() const {
         ok = false;
     }
     if (!ok) {
-        printError("cannot write the frame times to " + frameTimesFile_);
+        printError("cannot write the frame times to " + frameTimesFile_ +
+                   (why.empty() ? std::string() : ": " + why));
     }
     return ok;
 }

@@ -335,6 +335,11 @@ TEST_F(LauncherTest, FilesThatAreNotPlainFilesAreRefusedWithoutWaiting) {
     EXPECT_NE(run("--headless --frames 5 --assets " + assets, "timeout 20")
                   .err.find(": not a regular file\n"),
               std::string::npos);
+    // The window's frame times, written as it closes.
+    const Outcome times = run("--window 320x240 --frames 5 --frame-times " + fifo,
+                              "timeout 20 env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
+    EXPECT_EQ(times.status, 1);
+    EXPECT_EQ(times.err, "tolvo: cannot write the frame times to " + fifo + ": not a regular file\n");
 }
 
 TEST_F(LauncherTest, RaceFlagStartsTheRaceAfterTheIntro) {
