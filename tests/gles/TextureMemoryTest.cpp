@@ -1,6 +1,7 @@
 // How the GL ES renderer keeps its pixels: opaque images in three bytes a
 // pixel, labels in one, and a label whose text changes (the race clock)
-// written into the texture it has rather than into a new one.
+// written into the texture it has rather than into a new one, so that a
+// race update makes no texture.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,7 +11,12 @@
 #include "engine/AssetPath.h"
 #include "engine/FrameSignature.h"
 #include "engine/TextLabel.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "engine/TextureCache.h"
+#include "core/Configuracion.h"
+#include "race/TolvoScene.h"
+#include "tests/support/GameHarness.h"
 #include "tests/gles/GlesTarget.h"
 
 namespace {
@@ -104,6 +110,65 @@ TEST_F(ClockLabelTest, NewTextsAreWrittenInPlace) {
         EXPECT_EQ(d.largest, 0);
         created = r.texturesCreated();
     }
+}
+
+// Hands the GL ES renderer the draws of its own textures (the labels) and
+// drops the rest (the desktop engine's images).
+class LabelsOnly : public Renderer {
+public:
+    explicit LabelsOnly(GlesRenderer& gles) : gles_(gles) {}
+    std::shared_ptr<Texture> loadImage(const std::string&) override { return nullptr; }
+    std::shared_ptr<Texture> renderText(const std::string&, int, const std::string&) override {
+        return nullptr;
+    }
+    void drawTexture(const Texture& texture, const Affine& world, Size content,
+                     Color tint) override {
+        if (dynamic_cast<const GlesTexture*>(&texture) != nullptr) {
+            gles_.drawTexture(texture, world, content, tint);
+            ++labels;
+        }
+    }
+    void fillRect(const Affine&, Size, Color) override {}
+    void beginFrame() override { gles_.beginFrame(); }
+    void endFrame() override { gles_.endFrame(); }
+    bool saveScreenshot(const std::string&) override { return false; }
+    int labels = 0;
+
+private:
+    GlesRenderer& gles_;
+};
+
+// A real race whose labels are rendered by the GL ES renderer (the label
+// cache is its): two seconds of updates make no GL texture.
+TEST(RaceLabelsTest, ARaceUpdateMakesNoTexture) {
+    GameHarness game;
+    game.startRace(0, 0);
+    game.tilt(-0.3);
+    game.advance(60);
+    GlesTarget target(1024, 768);
+    ASSERT_TRUE(target.ready()) << target.error();
+    GlesRenderer& gles = target.renderer();
+    {
+        TextureCache labels(gles, TOLVO_ASSET_DIR);
+        TextLabel::discardRenderedTextures();
+        LabelsOnly drawing(gles);
+        auto frame = [&] {
+            drawing.beginFrame();
+            game.scenes().getRunningScene()->visit(drawing, Affine::identity());
+            drawing.endFrame();
+        };
+        frame();
+        ASSERT_GT(drawing.labels, 0);
+        const long created = gles.texturesCreated();
+        const std::string clock = game.config()->escenaCarrera->etiquetaCrono->getString();
+        for (int update = 0; update < 120; ++update) {
+            game.advance();
+            frame();
+        }
+        EXPECT_NE(game.config()->escenaCarrera->etiquetaCrono->getString(), clock);
+        EXPECT_EQ(gles.texturesCreated(), created);
+    }
+    game.engine().scenes().purge();  // the labels hold GL ES textures: no SDL drawing now
 }
 
 }  // namespace
