@@ -63,6 +63,8 @@ public:
 private:
     bool readInputs(std::string& error);
     void buildGame();
+    void begin();
+    void installFrameHook();
     void finish(int status);
     void failed(const std::string& message);
 
@@ -167,57 +169,85 @@ void WebRun::buildGame() {
     }
 }
 
+void WebRun::installFrameHook() {
+    Engine& engine = *engine_;
+    if (o_.autoplay) {
+        autoplay_ = std::make_unique<SceneAutoplay>(engine, o_.raceCourse, o_.raceDifficulty,
+                                                    o_.raceKids, &std::cout);
+        // The controller steers: the page's devices lean nothing.
+        engine.setLiveInput(false);
+        engine.setFrameHook([this, &engine](std::int64_t frame) {
+            if (o_.frames >= 0 && frame >= o_.frames) {
+                // The race may have ended in the last update allowed.
+                if (!autoplay_->lookForEnd()) engine.requestQuit(0);
+                return;
+            }
+            autoplay_->onFrame(frame);
+        });
+        return;
+    }
+    if (replaying_) {
+        replayPlayer_ = std::make_unique<ReplayPlayer>(std::move(replay_));
+    } else {
+        scriptPlayer_ = std::make_unique<ScriptPlayer>(std::move(script_));
+    }
+    if (replaying_ || recorder_) {
+        results_ = std::make_unique<RaceResults>(std::cout);
+    }
+    // The results are looked at once the frame's inputs are in, so that a
+    // replay sees what its recording saw.
+    engine.setFrameHook([this, &engine](std::int64_t frame) {
+        if (o_.frames >= 0 && frame >= o_.frames) {
+            // The last update allowed may be the one a race ended in.
+            if (results_) results_->onFrame(engine);
+            engine.requestQuit(0);
+            return;
+        }
+        if (replayPlayer_) {
+            replayPlayer_->runFrame(engine);
+        } else {
+            scriptPlayer_->runFrame(engine, frame);
+        }
+        if (results_) results_->onFrame(engine);
+    });
+}
+
 void WebRun::start() {
     const bool before = setFatalErrorsThrow(true);
     try {
-        std::string error;
-        if (!readInputs(error)) {
-            std::fprintf(stderr, "tolvo: %s\n", error.c_str());
-            WebPage::reportExit(2);
-            return;
-        }
-        buildGame();
-        Engine& engine = *engine_;
-        if (o_.autoplay) {
-            autoplay_ = std::make_unique<SceneAutoplay>(engine, o_.raceCourse, o_.raceDifficulty,
-                                                        o_.raceKids, &std::cout);
-            // The controller steers: the page's devices lean nothing.
-            engine.setLiveInput(false);
-        } else if (replaying_) {
-            replayPlayer_ = std::make_unique<ReplayPlayer>(std::move(replay_));
-        } else {
-            scriptPlayer_ = std::make_unique<ScriptPlayer>(std::move(script_));
-        }
-        if (replaying_ || recorder_) {
-            results_ = std::make_unique<RaceResults>(std::cout);
-        }
-        const std::int64_t limit = o_.frames >= 0 ? o_.frames : (o_.autoplay && o_.headless ? 20000 : -1);
-        engine.setFrameHook([this, &engine, limit](std::int64_t frame) {
-            if (limit >= 0 && frame >= limit) {
-                engine.requestQuit(autoplay_ ? 1 : 0);
-                return;
-            }
-            if (autoplay_) {
-                autoplay_->onFrame(frame);
-            } else if (replayPlayer_) {
-                replayPlayer_->runFrame(engine, frame);
-            } else if (scriptPlayer_) {
-                scriptPlayer_->runFrame(engine, frame);
-            }
-            if (results_) results_->onFrame(engine);
-        });
-        running_ = true;
-        if (o_.headless) {
-            // Every update at once: the page waits, as a headless run does.
-            finish(engine.runLoop());
-            return;
-        }
-        WebPage::watchPageHide();
-        emscripten_set_main_loop_arg(&runFrame, nullptr, 0, false);
+        begin();
     } catch (const FatalError& error) {
         failed(error.what());
     }
     setFatalErrorsThrow(before);
+}
+
+void WebRun::begin() {
+    std::string error;
+    if (!readInputs(error)) {
+        std::fprintf(stderr, "tolvo: %s\n", error.c_str());
+        WebPage::reportExit(2);
+        return;
+    }
+    buildGame();
+    Engine& engine = *engine_;
+    if (o_.autoplay && o_.headless) {
+        // The desktop's headless autoplay, update after update.
+        const std::int64_t limit = o_.frames >= 0 ? o_.frames : 20000;
+        finish(runSceneAutoplay(engine, o_.raceCourse, o_.raceDifficulty, o_.raceKids, std::cout,
+                                limit));
+        return;
+    }
+    installFrameHook();
+    running_ = true;
+    if (o_.headless) {
+        // Every update at once: the page waits, as a headless run does.
+        finish(engine.runLoop());
+        return;
+    }
+    WebPage::watchPageHide();
+    WebPage::watchOtherTabs();
+    emscripten_set_main_loop_arg(&runFrame, nullptr, 0, false);
 }
 
 void WebRun::frame() {

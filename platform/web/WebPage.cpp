@@ -98,6 +98,27 @@ EM_JS(void, tolvoWatchPageHide, (), {
     }
 });
 
+EM_JS(void, tolvoWatchOtherTabs, (), {
+    if (typeof BroadcastChannel === 'undefined') return;
+    const channel = new BroadcastChannel('tolvo-records');
+    const seen = () => {
+        if (Module.tolvoOtherTab) return;
+        Module.tolvoOtherTab = true;
+        if (typeof Module.onTolvoOtherTab === 'function') {
+            Module.onTolvoOtherTab();
+        } else {
+            out('tolvo: the game is open in another tab too; records made in one may be ' +
+                'lost when the other writes its own: play in one tab');
+        }
+    };
+    channel.onmessage = (event) => {
+        if (event.data === 'hello') channel.postMessage('here');
+        seen();
+    };
+    channel.postMessage('hello');
+    Module.tolvoTabs = channel;
+});
+
 EM_JS(void, tolvoReportExit, (int status), {
     Module.tolvoExitStatus = status;
     if (typeof Module.onTolvoExit === 'function') Module.onTolvoExit(status);
@@ -157,6 +178,8 @@ double devicePixelRatio() { return tolvoDevicePixelRatio(); }
 void keepContextMenu() { tolvoKeepContextMenu(); }
 
 void watchPageHide() { tolvoWatchPageHide(); }
+
+void watchOtherTabs() { tolvoWatchOtherTabs(); }
 
 void reportExit(int status) { tolvoReportExit(status); }
 

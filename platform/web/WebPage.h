@@ -38,6 +38,13 @@ void keepContextMenu();
 // back-forward cache (pagehide).
 void watchPageHide();
 
+// Watches for the game open in another tab of the same site: both would
+// keep their own copy of the record store and write it back over the
+// other's. Once another tab is seen, Module.tolvoOtherTab is set and
+// Module.onTolvoOtherTab() called (when the page gives one; else one line
+// on the console says so).
+void watchOtherTabs();
+
 // The run ended with this status: Module.tolvoExitStatus is set and
 // Module.onTolvoExit(status) called when the page gave one.
 void reportExit(int status);

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/Engine.h"
@@ -48,8 +49,9 @@ public:
 };
 
 std::unique_ptr<AudioBackend> openSound() {
-    // SDL picks no driver in a page unless it is named.
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "emscripten");
+    // SDL picks no driver in a page unless it is named (and SdlAudio keeps
+    // a driver named in the environment).
+    setenv("SDL_AUDIODRIVER", "emscripten", 0);
     return SdlAudio::open();
 }
 
