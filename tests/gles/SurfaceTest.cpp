@@ -11,6 +11,7 @@
 #include "tests/gles/SampleScene.h"
 #include "tests/gles/SceneOnGles.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/OffscreenGl.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -124,6 +125,48 @@ TEST(SurfaceTest, TextureOutlivesItsRenderer) {
     EXPECT_EQ(static_cast<GlesTexture&>(*held).name(), 0u);
     EXPECT_EQ(held->width(), 64);
     held.reset();
+}
+
+// A surface made again in another shape than the first: the picture keeps
+// its points, scaled to the largest size that fits, centred, black around.
+TEST(SurfaceTest, ASurfaceOfAnotherShapeShowsThePictureWholeAndCentred) {
+    const struct {
+        int width, height;  // the new surface, pixels
+        int left, bottom;   // where the picture lands
+        int scale;
+    } casos[] = {{600, 300, 100, 0, 1}, {800, 1000, 0, 200, 2}, {400, 300, 0, 0, 1}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::to_string(caso.width) + "x" + std::to_string(caso.height));
+        char error[256] = "";
+        OffscreenGl* gl = offscreenGlCreate(caso.width, caso.height, error, sizeof error);
+        ASSERT_NE(gl, nullptr) << error;
+        {
+            GlesRendererOptions options;
+            options.width = 400;
+            options.height = 300;
+            GlesRenderer renderer(options);
+            renderer.setSurfaceSize(caso.width, caso.height);
+            renderer.beginFrame();
+            renderer.fillRect(Affine::identity(), Size(400, 300), Color(255, 255, 255));
+            renderer.endFrame();
+            const auto white = [&](int x, int y) {
+                unsigned char rgba[4] = {0, 0, 0, 0};
+                glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+                return rgba[0] == 255 && rgba[1] == 255 && rgba[2] == 255;
+            };
+            const int right = caso.left + 400 * caso.scale;
+            const int top = caso.bottom + 300 * caso.scale;
+            EXPECT_TRUE(white(caso.left, caso.bottom));
+            EXPECT_TRUE(white(right - 1, top - 1));
+            // The bars, where there are any.
+            EXPECT_TRUE(caso.left == 0 || !white(caso.left - 1, caso.bottom));
+            EXPECT_TRUE(right == caso.width || !white(right, caso.bottom));
+            EXPECT_TRUE(caso.bottom == 0 || !white(caso.left, caso.bottom - 1));
+            EXPECT_TRUE(top == caso.height || !white(caso.left, top));
+            EXPECT_EQ(renderer.pixelWidth(), 400 * caso.scale);
+        }
+        offscreenGlDestroy(gl);
+    }
 }
 
 }  // namespace
