@@ -14,12 +14,15 @@ cmake --install "$build" --prefix "$prefix" > "$work/install.log"
 [ -x "$prefix/games/tolvo" ] || fail "no games/tolvo"
 [ -f "$prefix/share/doc/tolvo/copyright" ] || fail "no share/doc/tolvo/copyright"
 [ -f "$prefix/share/doc/tolvo/changelog.Debian.gz" ] || fail "no share/doc/tolvo/changelog.Debian.gz"
-# the manual page says what --help does
-man=$prefix/share/man/man6/tolvo.6.gz
-[ -f "$man" ] || fail "no share/man/man6/tolvo.6.gz"
-for flag in $("$prefix/games/tolvo" --help | grep -o -- '--[a-z-]*' | sort -u); do
-  zcat "$man" | grep -qF -- "${flag//-/\\-}" || fail "the manual page does not name $flag"
-done
+# the manual page says what --help does (a cross build, configured with a
+# toolchain file, cannot run the launcher to make one and goes without)
+if ! grep -q '^CMAKE_TOOLCHAIN_FILE:' "$build/CMakeCache.txt"; then
+  man=$prefix/share/man/man6/tolvo.6.gz
+  [ -f "$man" ] || fail "no share/man/man6/tolvo.6.gz"
+  for flag in $("$prefix/games/tolvo" --help | grep -o -- '--[a-z-]*' | sort -u); do
+    zcat "$man" | grep -qF -- "${flag//-/\\-}" || fail "the manual page does not name $flag"
+  done
+fi
 baked=$(find "$build/assets" -type f ! -name .baked | wc -l)
 installed=$(find "$prefix/share/tolvo" -type f | wc -l)
 [ "$baked" -gt 0 ] && [ "$installed" -eq "$baked" ] ||

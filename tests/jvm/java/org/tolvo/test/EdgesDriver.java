@@ -43,7 +43,7 @@ public final class EdgesDriver {
 
         host.surface(640, 480);
         r.nativeInit(640, 480);
-        host.check(host.atMenu(20000), "the menu once a context came: " + PhoneProbe.screen());
+        host.check(host.atMenu(), "the menu once a context came: " + PhoneProbe.screen());
         host.framesFor(200);
         host.check(host.undrawn == 0, "every frame drawn: " + host.undrawn + " were not");
     }
@@ -52,7 +52,7 @@ public final class EdgesDriver {
         TolvoRenderer r = host.r;
         host.surface(1024, 768);
         r.nativeInit(1024, 768);
-        host.check(host.atMenu(20000), "the menu: " + PhoneProbe.screen());
+        host.check(host.atMenu(), "the menu: " + PhoneProbe.screen());
         host.framesFor(300);
         final int menu = PhoneProbe.liveGlObjects();
         for (int i = 0; i < 4; ++i) {
@@ -86,7 +86,7 @@ public final class EdgesDriver {
     static void fresh(String png) {
         host.surface(800, 600);
         host.r.nativeInit(800, 600);
-        host.check(host.atMenu(20000), "the menu: " + PhoneProbe.screen());
+        host.check(host.atMenu(), "the menu: " + PhoneProbe.screen());
         host.framesFor(300);
         host.check(PhoneProbe.screenshot(png), "the fresh start's menu read back");
     }
@@ -95,7 +95,7 @@ public final class EdgesDriver {
         TolvoRenderer r = host.r;
         long context = host.surface(1024, 768);
         r.nativeInit(1024, 768);
-        host.check(host.atMenu(20000), "the menu: " + PhoneProbe.screen());
+        host.check(host.atMenu(), "the menu: " + PhoneProbe.screen());
         host.framesFor(300);
         PhoneProbe.glDestroy(context);
         host.surface(800, 600);
@@ -124,7 +124,7 @@ public final class EdgesDriver {
         TolvoRenderer r = host.r;
         host.surface(640, 480);
         r.nativeInit(640, 480);
-        host.check(host.atMenu(20000), "the menu: " + PhoneProbe.screen());
+        host.check(host.atMenu(), "the menu: " + PhoneProbe.screen());
         host.intoRace();
         String log = dir + "/threads.txt";
         PhoneProbe.stderrToFile(log);

@@ -79,17 +79,23 @@ final class PhoneHost {
         r.nativeAccelerometer(0.0f, 1.0f, 9.75f);
     }
 
+    // Real time allowed for a screen to come, generous for an emulator on a
+    // busy machine (the wait ends as soon as the screen is there).
+    static final long SCREEN_MILLIS = 90_000;
+
     // From the menu into a race of the first course.
     void intoRace() {
         tap("menu.play", 0);
-        check(framesUntil(() -> PhoneProbe.screen().equals("SelEscenario"), 3000),
+        check(framesUntil(() -> PhoneProbe.screen().equals("SelEscenario"), SCREEN_MILLIS),
               "the level selection");
         framesFor(200);
         tap("selection.play", 0);
-        check(framesUntil(() -> PhoneProbe.screen().startsWith("TolvoScene"), 3000), "the race");
+        check(framesUntil(() -> PhoneProbe.screen().startsWith("TolvoScene"), SCREEN_MILLIS),
+              "the race");
     }
 
-    boolean atMenu(long millis) {
-        return framesUntil(() -> PhoneProbe.screen().equals("MenuPrincipal"), millis);
+    // Frames until the intro has given way to the menu.
+    boolean atMenu() {
+        return framesUntil(() -> PhoneProbe.screen().equals("MenuPrincipal"), SCREEN_MILLIS);
     }
 }

@@ -33,7 +33,7 @@ public final class PresentDriver {
         for (int i = 0; i < 20; ++i) host.frame();
         r.nativeOnPause();
         r.nativeOnResume();
-        host.check(host.atMenu(20000), "the menu after the intro: " + PhoneProbe.screen());
+        host.check(host.atMenu(), "the menu after the intro: " + PhoneProbe.screen());
         phase("intro", f, u);
         int firstMusic = SoundRecorder.calls.size();
         for (int i = 0; i < SoundRecorder.calls.size(); ++i) {
