@@ -287,6 +287,9 @@ TEST_F(EngineTest, EventsPrintOneLineEachWhenAsked) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "sound play beep.ogg\nscene NextScreen\n");
 }
 
+// A death test runs its case in a child process: a build without processes
+// (WebAssembly) leaves it out.
+#if GTEST_HAS_DEATH_TEST
 using EngineDeathTest = EngineFixture;
 
 TEST_F(EngineDeathTest, MissingSoundEndsTheProgramNamingTheFile) {
@@ -307,6 +310,7 @@ TEST_F(EngineDeathTest, UndecodableImageEndsTheProgramNamingTheFile) {
         },
         ::testing::ExitedWithCode(1), "^tolvo: cannot load asset .*/assets/beep.ogg: ");
 }
+#endif
 
 TEST_F(EngineTest, StoreLivesInTheDataFolderAndOutlivesTheEngine) {
     start(headless());

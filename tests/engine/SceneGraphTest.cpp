@@ -216,6 +216,9 @@ TEST(TextureCache, LoadsEachImageOnceAndSpritesTakeItsPixelSize) {
     EXPECT_EQ(b->getContentSize().width, 64);  // unscaled
 }
 
+// A death test runs its case in a child process: a build without processes
+// (WebAssembly) leaves it out.
+#if GTEST_HAS_DEATH_TEST
 TEST(TextureCacheDeathTest, MissingImageOrFontEndsTheProgramNamingTheFile) {
     EXPECT_EXIT(
         {
@@ -232,6 +235,7 @@ TEST(TextureCacheDeathTest, MissingImageOrFontEndsTheProgramNamingTheFile) {
         },
         ::testing::ExitedWithCode(1), "^tolvo: cannot load asset /assets/missing.ttf: ");
 }
+#endif
 
 TEST(NodeOwnership, ParentOwnsChildrenAndRemovalDeletesOnlyWithCleanup) {
     const long before = Node::liveCount();
