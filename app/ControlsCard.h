@@ -1,55 +1,73 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "app/ControlsPage.h"
 #include "engine/Overlay.h"
 
 class DesktopControls;
 class Engine;
-class Sprite;
-class TextLabel;
 
-// The desktop's card of controls: the steer keys, the push buttons, pause,
-// steering with the mouse, the red "(!)" badge and the dashed ring at the
-// start. It shows by itself for the first seconds of the first race played
-// with this data folder (remembered in the store, under a key no game key
-// can take), fading as soon as the player leans the device, so that nobody
-// steers blind; F1 shows or hides it on any screen. It lies over the
-// running screen: touches go past it to the game, and nothing waits for it.
+// The desktop's card of controls: the keys of the screen it shows over (the
+// race's beside pictures of the push button, pause, the mouse, the red "(!)"
+// badge and the dashed ring at the start). It never lies over a running
+// race: F1 in a race pauses it first, and a race that runs again takes the
+// card away at once.
+//
+// While it is up it holds the input: the first key, click or gamepad button
+// only closes it (F1 too, so F1 shows and hides it), and the card fades out.
+// With a data folder that never saw it (remembered in the store, under a key
+// no game key can take) it shows by itself, with the race's keys, over the
+// level selection before the first race; a race started from the command
+// line waits for it to close instead (showBeforeRace).
 class ControlsCard : public Overlay {
 public:
-    // The store key that remembers the first race was seen.
+    // The store key that remembers the race's keys were shown.
     static constexpr const char* kSeenKey = "desktop.controls-card-seen";
-    // Seconds it shows at the start of the first race, the last fading.
-    static constexpr double kFirstRaceSeconds = 6.0;
     static constexpr double kFadeSeconds = 0.5;
-    // A held lean beyond this, in g, is the player steering.
-    static constexpr double kSteering = 0.05;
 
-    ControlsCard(Engine& engine, const DesktopControls& controls);
+    ControlsCard(Engine& engine, DesktopControls& controls);
 
-    // F1: shows it until F1 again, or hides it.
+    // F1: the running screen's keys, or (while up) closes the card.
     void toggle();
+    // If this data folder never saw the race's keys: shows them and calls
+    // start once the card is closed, and true. Else false, and nothing.
+    bool showBeforeRace(std::function<void()> start);
+
+    // Up or fading out.
     bool showing() const { return isVisible(); }
+    // The page it shows (or last showed).
+    ControlsPage::Screen page() const { return page_; }
+    bool holdsInput() const override { return isVisible() && holding_; }
+    void dismiss() override;
     void step(double dt) override;
 
 private:
-    void build();
-    void show(bool timed);
+    void build(const ControlsPage& page);
+    void show(ControlsPage::Screen screen);
     void hide();
     void setAlpha(double alpha);
+    // Reads the store once; true when the race's keys were shown before.
+    bool seen();
+    void markSeen();
+    ControlsPage::Screen runningScreen() const;
     // Centre of the card for a point of its art (top-left origin, y down).
     float worldX(float artX) const;
     float worldY(float artY) const;
+    void addText(const char* words, const char* font, float size, float x, float y, bool centred,
+                 int colour);
 
     Engine& engine_;
-    const DesktopControls& controls_;
+    DesktopControls& controls_;
     std::vector<Node*> parts_;
+    ControlsPage::Screen page_ = ControlsPage::Race;
+    std::function<void()> whenClosed_;
     float scale_ = 1.0f;
     float centreX_ = 0.0f;
     float centreY_ = 0.0f;
     bool checked_ = false;
     bool seen_ = false;
-    bool timed_ = false;
-    double left_ = 0.0;
+    bool holding_ = false;
+    double fadeLeft_ = 0.0;
 };

@@ -187,11 +187,12 @@ int play(const LaunchOptions& o, Session& session) {
     engine.setControls(&controls);
     // The controls card is the window's: headless runs (screenshots, tests)
     // and sessions the player does not steer (autoplay, replays) go without.
+    ControlsCard* card = nullptr;
     if (!o.headless && !o.autoplay && !session.replaying) {
-        auto card = std::make_unique<ControlsCard>(engine, controls);
-        ControlsCard* shown = card.get();
-        engine.setOverlay(std::move(card));
-        controls.setHelp([shown] { shown->toggle(); });
+        auto made = std::make_unique<ControlsCard>(engine, controls);
+        card = made.get();
+        engine.setOverlay(std::move(made));
+        controls.setHelp([card] { card->toggle(); });
     }
     auto game = std::make_unique<GameApplication>();
     game->run();
@@ -206,7 +207,14 @@ int play(const LaunchOptions& o, Session& session) {
         engine.setLiveInput(false);
     }
     if (start.race) {
-        startQuickRace(*game, start.course, start.difficulty, start.kids, 0);
+        auto race = [&game, start] {
+            startQuickRace(*game, start.course, start.difficulty, start.kids, 0);
+        };
+        // A first race with this data folder waits for the card of the race's
+        // keys to close. A recorded session starts at once, as its replay will.
+        if (card == nullptr || session.recorder || !card->showBeforeRace(race)) {
+            race();
+        }
     }
     if (session.recorder) {
         const Size size = engine.scenes().getWinSize();

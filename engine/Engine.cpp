@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <typeinfo>
 
 #include "engine/Application.h"
@@ -86,6 +87,8 @@ struct Engine::Impl {
     SceneManager scenes;
     FrameLoop loop;
     std::unique_ptr<Overlay> overlay;
+    // Touches the overlay took the start of: it takes their end too.
+    std::set<int> heldTouches;
 
     std::function<void()> uninstallHost;
     bool tiltHeld = false;
@@ -143,13 +146,33 @@ Renderer& Engine::renderer() { return *impl_->backends.renderer; }
 Display& Engine::display() { return *impl_->backends.display; }
 const std::string& Engine::dataDir() const { return impl_->backends.dataDir; }
 
+bool Engine::overlayTakes(int pointer, bool began) {
+    std::set<int>& held = impl_->heldTouches;
+    if (!began) {
+        return held.erase(pointer) > 0 || (impl_->overlay && impl_->overlay->holdsInput());
+    }
+    if (!impl_->overlay || !impl_->overlay->holdsInput()) {
+        return false;
+    }
+    held.insert(pointer);
+    impl_->overlay->dismiss();
+    impl_->scenes.applyPendingScene();
+    return true;
+}
+
 void Engine::touchBegan(const Point& viewPoint, int pointer) {
+    if (overlayTakes(pointer, true)) {
+        return;
+    }
     impl_->notify(touchInput(EngineInput::TouchBegan, viewPoint, pointer));
     impl_->scenes.dispatchTouchesBegan({Touch(pointer, viewPoint)});
     impl_->scenes.applyPendingScene();
 }
 
 void Engine::touchEnded(const Point& viewPoint, int pointer) {
+    if (overlayTakes(pointer, false)) {
+        return;
+    }
     impl_->notify(touchInput(EngineInput::TouchEnded, viewPoint, pointer));
     impl_->scenes.dispatchTouchesEnded({Touch(pointer, viewPoint)});
     impl_->scenes.applyPendingScene();

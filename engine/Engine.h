@@ -155,8 +155,9 @@ public:
     bool quitRequested() const { return quit_; }
     int exitStatus() const { return exitStatus_; }
 
-    // A node drawn over the running scene (null: none): it never takes a
-    // touch, and is stepped after every update. Owned by the engine.
+    // A node drawn over the running scene (null: none), stepped after every
+    // update; while it holds the input, touches go to it (see Overlay).
+    // Owned by the engine.
     void setOverlay(std::unique_ptr<Overlay> overlay);
     Overlay* overlay() const;
 
@@ -190,6 +191,8 @@ public:
 
 private:
     void runUpdate();
+    // Whether the overlay takes this touch's start (began) or end.
+    bool overlayTakes(int pointer, bool began);
     // The running scene, then the overlay.
     void drawAll(Renderer& renderer);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/Overlay.h"
 #include "engine/SceneManager.h"
 #include "platform/sdl/KeyMap.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -42,7 +43,8 @@ void DesktopInput::handle(const SDL_Event& event) {
         key(event.key.keysym.sym, event.type == SDL_KEYDOWN, event.key.repeat != 0);
         break;
     case SDL_TEXTINPUT:
-        if (live_ && controls_ != nullptr && controls_->wantsText()) {
+        // The text of a key that closed the overlay is not typed either.
+        if (live_ && !textTaken_ && controls_ != nullptr && controls_->wantsText()) {
             controls_->onText(event.text.text);
         }
         break;
@@ -165,16 +167,27 @@ void DesktopInput::injectText(const std::string& utf8) {
 
 void DesktopInput::key(int keycode, bool down, bool repeat) {
     const KeyBinding* binding = bindingForKey(keycode);
-    if (binding == nullptr) {
-        return;
-    }
-    if (binding->acts && binding->action == ControlAction::Fullscreen) {
+    if (binding != nullptr && binding->acts && binding->action == ControlAction::Fullscreen) {
         if (down && !repeat) {
             renderer_.toggleFullscreen();
         }
         return;
     }
     if (!live_) {
+        return;
+    }
+    // Any key closes the overlay (a key held from before, repeating, does
+    // not): it goes no further.
+    if (down) {
+        textTaken_ = overlayHolds();
+        if (textTaken_) {
+            if (!repeat) {
+                dismissOverlay();
+            }
+            return;
+        }
+    }
+    if (binding == nullptr) {
         return;
     }
     // While a name is typed, A and D type letters and lean nothing.
@@ -202,6 +215,9 @@ void DesktopInput::mouseButton(const SDL_Event& event) {
             engine_->touchEnded(at);
         }
     } else if (event.button.button == SDL_BUTTON_RIGHT) {
+        if (down && overlayTakes()) {
+            return;
+        }
         if (down && controls_ != nullptr && controls_->racing()) {
             mouse_.grab(event.button.x, engine_->scenes().getWinSize().width);
             // Dragged past the window's edge, the pointer still reports.
@@ -219,7 +235,28 @@ void DesktopInput::dropMouse() {
     }
 }
 
+bool DesktopInput::overlayHolds() const {
+    const Overlay* overlay = engine_->overlay();
+    return overlay != nullptr && overlay->holdsInput();
+}
+
+void DesktopInput::dismissOverlay() {
+    engine_->overlay()->dismiss();
+    engine_->scenes().applyPendingScene();
+}
+
+bool DesktopInput::overlayTakes() {
+    if (!overlayHolds()) {
+        return false;
+    }
+    dismissOverlay();
+    return true;
+}
+
 void DesktopInput::button(int button) {
+    if (overlayTakes()) {
+        return;
+    }
     if (const ButtonBinding* binding = bindingForButton(button)) {
         act(binding->action);
     }

@@ -20,7 +20,9 @@ union SDL_Event;
 // pointer, the right one held steers in a race), the keyboard and the game
 // controllers. Keys and buttons become actions for the launcher's controls;
 // the tilt keys, the mouse, the left stick and a controller's accelerometer
-// lean the device, delivered as one held accelerometer reading.
+// lean the device, delivered as one held accelerometer reading. While the
+// engine's overlay holds the input, a press only closes it (letting go
+// still goes through, so nothing stays held).
 class DesktopInput : public InputDevices {
 public:
     explicit DesktopInput(SdlRenderer& renderer);
@@ -53,6 +55,11 @@ private:
     // The right button's steering ends; the lean settles back to level.
     void dropMouse();
     void act(ControlAction action);
+    // A press while the engine's overlay holds the input closes it, and
+    // goes no further: true then.
+    bool overlayTakes();
+    bool overlayHolds() const;
+    void dismissOverlay();
     void stick(int instance, double x);
     void window(int windowEvent);
     void background();
@@ -66,6 +73,7 @@ private:
     bool live_ = true;
     bool inBackground_ = false;
     bool held_ = false;
+    bool textTaken_ = false;  // the last key down closed the overlay
     KeyboardTilt keys_;
     MouseTilt mouse_;
     StickTilt stick_;

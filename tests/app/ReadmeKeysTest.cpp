@@ -1,5 +1,6 @@
-// The README's keyboard table names every key --help lists, so a key added
-// to the launcher cannot go undocumented.
+// The README's keyboard table and the controls card name every key --help
+// lists, and the card no other, so a key added to the launcher cannot go
+// undocumented, in the game or out of it.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ControlsPage.h"
 #include "app/LaunchOptions.h"
 
 namespace {
@@ -77,5 +79,25 @@ TEST(ReadmeKeys, TheKeyboardTableNamesEveryKeyTheHelpLists) {
     for (const std::string& key : help) {
         if (key == "typing a name") continue;  // the README's "letters, digits, signs"
         EXPECT_EQ(readme.count(key), 1u) << "the README's keyboard table does not name " << key;
+    }
+}
+
+TEST(ReadmeKeys, TheControlsCardNamesEveryKeyTheHelpListsAndNoOther) {
+    const std::vector<std::string> help = helpKeys();
+    const std::set<std::string> known(help.begin(), help.end());
+    std::set<std::string> card;
+    for (const ControlsPage& page : ControlsPage::all()) {
+        EXPECT_LE(page.rows.size(), static_cast<std::size_t>(ControlsPage::kMostRows)) << page.title;
+        for (const ControlsPage::Row& row : page.rows) {
+            if (row.keys == nullptr) continue;
+            for (const std::string& k : keyNames(row.keys)) {
+                EXPECT_EQ(known.count(k), 1u) << page.title << " names " << k << ", which --help does not";
+                card.insert(k);
+            }
+        }
+    }
+    for (const std::string& key : help) {
+        if (key == "typing a name") continue;  // the record page's first row
+        EXPECT_EQ(card.count(key), 1u) << "no page of the controls card names " << key;
     }
 }

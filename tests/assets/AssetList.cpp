@@ -7,7 +7,7 @@ const std::vector<std::string>& images() {
         "PX-KT-BNivelMedium.png", "PX-KT-BNivelTolvo.png", "PX-KT-BPlay.png",
         "PX-KT-BRaceJuego.png", "PX-KT-BScores.png", "PX-KT-GBarrera.png",
         "PX-KT-GBarrera_Acero.png", "PX-KT-GBarrera_Madera.png", "PX-KT-GBarrera_Roca.png",
-        "PX-KT-GControles.png",
+        "PX-KT-GControles.png", "PX-KT-GControlesTexto.png",
         "PX-KT-GEAstroR.png", "PX-KT-GEAstroR_Mini.png", "PX-KT-GEClassic.png",
         "PX-KT-GEClassic_Mini.png", "PX-KT-GEComing-soon_Mini.png", "PX-KT-GEJungle.png",
         "PX-KT-GEJungle_Mini.png", "PX-KT-GEOhMummy.png", "PX-KT-GEOhMummy_Mini.png",

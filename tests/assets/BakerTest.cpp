@@ -41,7 +41,7 @@ TEST(Baker, BakesTheSameBytesAndRewritesNothingUnchanged) {
     std::string dir = std::string(TOLVO_BINARY_DIR) + "/test-bake";
     std::system(("rm -rf \"" + dir + "\"").c_str());
     std::string first = bake(dir);
-    ASSERT_NE(first.find("95 files written"), std::string::npos) << first;
+    ASSERT_NE(first.find("96 files written"), std::string::npos) << first;
 
     std::vector<std::string> all = assets::images();
     all.insert(all.end(), assets::effects().begin(), assets::effects().end());
@@ -58,7 +58,7 @@ TEST(Baker, BakesTheSameBytesAndRewritesNothingUnchanged) {
     }
 
     std::string second = bake(dir);
-    EXPECT_NE(second.find("0 files written, 95 unchanged"), std::string::npos) << second;
+    EXPECT_NE(second.find("0 files written, 96 unchanged"), std::string::npos) << second;
     EXPECT_NE(second.find("0 icons written, 3 unchanged"), std::string::npos) << second;
     for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ(mtimeNs(dir + "/" + all[i]), stamps[i]) << all[i];
     std::system(("rm -rf \"" + dir + "\"").c_str());

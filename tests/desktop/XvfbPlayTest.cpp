@@ -211,6 +211,12 @@ TEST_F(XvfbPlay, MenuRacePauseAndRecordWithRealInputReplayTheSame) {
     xdo("key Return");
     at = waitFor("scene SelEscenario\n", at);
     ASSERT_NE(at, std::string::npos) << out();
+    // The race's keys show over the selection of a new data folder; a key
+    // closes the card, and only that.
+    std::this_thread::sleep_for(400ms);
+    xdo("key space");
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(out().find("scene TolvoScene"), std::string::npos) << "the key went past the card";
 
     // Play, by mouse.
     char move[128];
@@ -343,6 +349,55 @@ TEST_F(XvfbPlay, MenuRacePauseAndRecordWithRealInputReplayTheSame) {
     ASSERT_NE(pausedRace, nullptr) << IMG_GetError();
     EXPECT_LT(2 * meanDifference(shown, pausedRace), meanDifference(shown, runningRace));
     for (SDL_Surface* s : {shown, again, runningRace, pausedRace}) {
+        SDL_FreeSurface(s);
+    }
+}
+
+// A first race from the command line with a new data folder: the window
+// shows the race's keys and no race runs until a key closes the card; then
+// the race runs with nothing over it.
+TEST_F(XvfbPlay, AFirstRaceFromTheCommandLineWaitsForTheCard) {
+    const std::string card = dir_ + "/card.png";
+    const std::string racing = dir_ + "/racing.png";
+    const std::string alone = dir_ + "/alone.png";
+    const std::string headless = std::string(TOLVO_EXECUTABLE) +
+                                 " --headless --race 5:1 --frames 100 --data-dir " + dir_ +
+                                 "/headless --screenshot " + alone + " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(headless.c_str()), 0);
+    std::ofstream(dir_ + "/shots.txt") << "60 screenshot " << card << "\n"
+                                       << "240 screenshot " << racing << "\n";
+    launch({"--window", "1024x768", "--log-events", "--data-dir", dir_ + "/data", "--race", "5:1",
+            "--input", dir_ + "/shots.txt"});
+    const std::string window = shell("xdotool search --sync --name '^Tolvo$' | head -1");
+    ASSERT_FALSE(window.empty());
+    xdo("windowfocus --sync " + window);
+    const auto until = std::chrono::steady_clock::now() + 15s;
+    while (!std::filesystem::exists(card) && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_TRUE(std::filesystem::exists(card)) << out();
+    std::this_thread::sleep_for(1000ms);
+    EXPECT_EQ(out().find("scene TolvoScene"), std::string::npos) << "the race ran under the card";
+    const std::size_t before = out().size();
+    xdo("key space");
+    ASSERT_NE(waitFor("scene TolvoScene\n", before), std::string::npos) << out();
+    EXPECT_NE(out().find("sound play PX-KT-SStart.ogg", before), std::string::npos) << out();
+    while (!std::filesystem::exists(racing) && std::chrono::steady_clock::now() < until + 15s) {
+        std::this_thread::sleep_for(20ms);
+    }
+    std::this_thread::sleep_for(200ms);
+    ASSERT_EQ(close(), 0) << readBytes(dir_ + "/stderr");
+
+    // The card covered the screen; the race, a second or so in, looks like
+    // the same race headless (which has no card) a second in.
+    SDL_Surface* shown = IMG_Load(card.c_str());
+    SDL_Surface* race = IMG_Load(racing.c_str());
+    SDL_Surface* bare = IMG_Load(alone.c_str());
+    ASSERT_NE(shown, nullptr) << IMG_GetError();
+    ASSERT_NE(race, nullptr) << IMG_GetError();
+    ASSERT_NE(bare, nullptr) << IMG_GetError();
+    EXPECT_LT(3 * meanDifference(race, bare), meanDifference(shown, bare));
+    for (SDL_Surface* s : {shown, race, bare}) {
         SDL_FreeSurface(s);
     }
 }

@@ -1,7 +1,8 @@
-// The controls card of the desktop game: a popup panel with one picture a
-// row (keys, push button, pause, mouse, the brake badge, the start ring,
-// F1). The launcher writes each row's words beside its picture; the rows'
-// places are kControlsRowTop + row * kControlsRowStep (see ControlsCard).
+// The controls card of the desktop game: a popup panel with a light band
+// behind every other row. The race's has one picture a row (keys, push
+// button, pause, mouse, the brake badge, the start ring, F1); the other
+// screens' card has the bands only. The launcher writes each row's words;
+// the rows' places are kRowTop + row * kRowStep (see ControlsCard).
 #include <cmath>
 
 #include "tools/baker/Bake.h"
@@ -96,8 +97,7 @@ void startRing(Canvas& c, double cx, double cy) {
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
-std::string controlsCard() {
-    Canvas c(kWidth, kHeight);
+void cardBase(Canvas& c) {
     cairo_t* cr = c.cr();
     widgets::panel(c, 8, 6, kWidth - 16, kHeight - 20, 36, pal::orange);
     // A light band behind every other row, to keep the lines apart.
@@ -107,6 +107,17 @@ std::string controlsCard() {
         c.setColor(pal::paper, 0.8);
         cairo_fill(cr);
     }
+}
+
+std::string wordsCard() {
+    Canvas c(kWidth, kHeight);
+    cardBase(c);
+    return c.png();
+}
+
+std::string controlsCard() {
+    Canvas c(kWidth, kHeight);
+    cardBase(c);
     auto rowY = [](int row) { return kRowTop + row * kRowStep; };
     keyCap(c, kIconX - 20, rowY(0), "", -1);
     keyCap(c, kIconX + 20, rowY(0), "", 1);
@@ -126,4 +137,6 @@ std::string controlsCard() {
 void addControlsJobs(Jobs& jobs) {
     jobs.push_back({"PX-KT-GControles.png",
                     [](AssetSink& s) { s.put("PX-KT-GControles.png", controlsCard()); }});
+    jobs.push_back({"PX-KT-GControlesTexto.png",
+                    [](AssetSink& s) { s.put("PX-KT-GControlesTexto.png", wordsCard()); }});
 }
