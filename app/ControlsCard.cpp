@@ -175,7 +175,7 @@ void ControlsCard::markSeen() {
 }
 
 bool ControlsCard::showBeforeRace(std::function<void()> start) {
-    if (seen()) {
+    if (!byItself_ || seen()) {
         return false;
     }
     markSeen();
@@ -196,7 +196,7 @@ void ControlsCard::step(double dt) {
         hide();
         return;
     }
-    if (!seen() && dynamic_cast<SelEscenario*>(engine_.scenes().getRunningLayer()) != nullptr) {
+    if (byItself_ && !seen() && dynamic_cast<SelEscenario*>(engine_.scenes().getRunningLayer()) != nullptr) {
         markSeen();
         show(ControlsPage::Race);
         return;

@@ -34,6 +34,9 @@ public:
     // If this data folder never saw the race's keys: shows them and calls
     // start once the card is closed, and true. Else false, and nothing.
     bool showBeforeRace(std::function<void()> start);
+    // Off: it never shows by itself, over the selection or before a race
+    // (runs of a fixed number of frames, which measure or test).
+    void setShowsByItself(bool shows) { byItself_ = shows; }
 
     // Up or fading out.
     bool showing() const { return isVisible(); }
@@ -69,5 +72,6 @@ private:
     bool checked_ = false;
     bool seen_ = false;
     bool holding_ = false;
+    bool byItself_ = true;
     double fadeLeft_ = 0.0;
 };

@@ -237,7 +237,7 @@ std::string launchHelp() {
            "  F1                     show or hide the keys of this screen (window only; a running\n"
            "                         race pauses first); any key or click closes the card. The\n"
            "                         race's keys show by themselves before the first race\n"
-           "                         with a data folder\n"
+           "                         with a data folder (not in runs of --frames N)\n"
            "  F11                    toggle fullscreen\n"
            "  typing a name          letters, digits and signs type on the record popup,\n"
            "                         Backspace deletes, Return accepts\n"

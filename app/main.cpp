@@ -191,6 +191,8 @@ int play(const LaunchOptions& o, Session& session) {
     if (!o.headless && !o.autoplay && !session.replaying) {
         auto made = std::make_unique<ControlsCard>(engine, controls);
         card = made.get();
+        // A run of so many frames measures or tests: nothing waits for a key.
+        card->setShowsByItself(o.frames < 0);
         engine.setOverlay(std::move(made));
         controls.setHelp([card] { card->toggle(); });
     }

@@ -17,7 +17,7 @@ TEST(AssetFiles, EveryFileTheGameNamesExists) {
     std::vector<std::string> all = assets::images();
     all.insert(all.end(), assets::effects().begin(), assets::effects().end());
     all.insert(all.end(), {assets::kMusic, assets::kHandFont, assets::kMonoFont});
-    EXPECT_EQ(all.size(), 95u);
+    EXPECT_EQ(all.size(), 96u);
     for (const std::string& name : all) EXPECT_TRUE(exists(name)) << name;
 }
 

@@ -263,6 +263,17 @@ TEST_F(ControlsCardTest, ARaceFromTheCommandLineStartsWhenTheCardCloses) {
     restart();
     EXPECT_FALSE(card_->showBeforeRace(start));
     EXPECT_EQ(starts, 1);
+    // A run that tests or measures never waits, nor shows it over the selection.
+    GameHarness fresh;
+    ScreenControls controls(fresh.engine());
+    ControlsCard card(fresh.engine(), controls);
+    card.setShowsByItself(false);
+    EXPECT_FALSE(card.showBeforeRace(start));
+    fresh.scenes().replaceScene(SelEscenario::scene(fresh.config()));
+    fresh.scenes().applyPendingScene();
+    card.step(1.0 / 60);
+    EXPECT_FALSE(card.showing());
+    EXPECT_EQ(fresh.store().getIntegerForKey(ControlsCard::kSeenKey), 0);
 }
 
 // Course 0 by keys, frame by frame: where the coin is, and how it ends.
