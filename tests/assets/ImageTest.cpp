@@ -78,8 +78,8 @@ TEST(AssetImages, ButtonsAreFingerSized) {
 // The race centres the HUD panel at 45 % of its width from the window's left
 // edge, so the image's leftmost 5 % is never on screen: nothing but the faint
 // end of the panel's shadow may be drawn there, or the frame shows cut by the
-// edge. The frame stands on both sides of the 45 % line, where the HUD texts
-// are centred.
+// edge. The HUD texts are centred where the image's centre is drawn, so the
+// frame stands evenly on both sides of the image's centre line.
 TEST(AssetImages, HudPanelKeepsClearOfTheStripBeyondTheWindowEdge) {
     Image img(assets::path("PX-KT-GFondo_HUD.png"));
     ASSERT_TRUE(img.ok());
@@ -98,8 +98,7 @@ TEST(AssetImages, HudPanelKeepsClearOfTheStripBeyondTheWindowEdge) {
         }
     }
     ASSERT_GE(left, hidden);
-    const double centre = img.width() * 0.45;
-    EXPECT_NEAR((left + right) / 2.0, centre, 2.0);
+    EXPECT_NEAR((left + right) / 2.0, img.width() / 2.0, 2.0);
 }
 
 TEST(AssetImages, CoinsAreRoundAndDiffer) {

@@ -91,13 +91,18 @@ std::string nameBanner() {
 }
 
 std::string bestPanel() {
-    Canvas c(236, 330);
+    // Three blocks of name, difficulty and time, 0.14 of the window's height
+    // apart (107.5 px at the design height), the panel centred on the middle
+    // block's difficulty; the frame's screen holds the first name's top and
+    // the last time's foot with room to spare.
+    const int w = 236, h = 352;
+    Canvas c(w, h);
     cairo_t* cr = c.cr();
-    widgets::panel(c, 4, 3, 228, 320, 24, pal::orange);
+    widgets::panel(c, 4, 5, w - 8, h - 10, 24, pal::orange);
     const Rgb medals[] = {rgb(255, 214, 90), rgb(220, 224, 232), rgb(226, 160, 100)};
     for (int k = 0; k < 3; ++k) {
-        double cy = 57 + 107.5 * k;
-        c.roundedRect(18, cy - 46, 200, 92, 16);
+        double cy = h / 2.0 - 2 + 107.5 * (k - 1);
+        c.roundedRect(18, cy - 48, 200, 96, 16);
         c.setColor(medals[k], 0.45);
         cairo_fill(cr);
     }

@@ -216,12 +216,19 @@ std::string explosion() {
 }
 
 std::string hudPanel() {
-    // Tall enough for the five HUD rows (75 % down to 60 % of the height).
-    // The race centres the image at 45 % of its width from the window's left
-    // edge, so its leftmost 5 % lies beyond that edge: the panel is drawn
-    // centred on the 45 % line, clear of that strip, its frame whole.
-    Canvas c(180, 172);
-    widgets::panel(c, 17, 3, 128, 160, 22, pal::orange, rgb(70, 46, 32));
+    // The HUD texts are centred on the image's vertical centre line and
+    // placed at fixed fractions of the window's height, from the difficulty
+    // (75 %) down to the clock (60 %); the image is centred at 68 %. The
+    // frame's screen holds the widest clock ("999:59.99") with a little room
+    // on either side, and reaches further below the centre than above it, as
+    // the texts do. The race centres the image at 45 % of its width from the
+    // window's left edge, so its leftmost 5 % lies beyond that edge: the
+    // frame keeps clear of that strip.
+    const int width = 188, height = 210;
+    const double frameWidth = 144, above = 83, below = 91;
+    Canvas c(width, height);
+    widgets::panel(c, (width - frameWidth) / 2, height / 2.0 - above, frameWidth, above + below, 22,
+                   pal::orange, rgb(70, 46, 32));
     return c.png();
 }
 
