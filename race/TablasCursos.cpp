@@ -23,8 +23,8 @@ const float plataformas[][MAX_PLATAFORMAS][4][2] = {
         P(500, 1420, 500, 1290, 532, 1290, 532, 1420),  // its stop on the left
         P(1011, 1056, 1011, 1024, 1759, 1024, 1619, 1056),  // slanted floor: its end leads off
         P(288, 800, 288, 768, 1250, 738, 1250, 770),  // middle floor, leaning right
-        P(640, 530, 640, 498, 1610, 527, 1610, 559),  // lower floor, leaning left, ending clear of the barriers
-        P(288, 110, 288, 78, 1759, 78, 1759, 110),  // bottom floor
+        P(760, 530, 760, 498, 1700, 527, 1700, 559),  // lower floor, leaning left, ending clear of the barriers
+        P(288, 350, 288, 78, 1759, 78, 1759, 110),  // bottom floor
         P(288, 920, 288, 790, 320, 790, 320, 920),  // stop at the middle floor's left end
     },
     // 2 "Classic": three shelves inside the round wall, each ending near
