@@ -40,7 +40,7 @@ const float plataformas[][MAX_PLATAFORMAS][4][2] = {
         P(450, 300, 422, 281, 694, 59, 700, 96),  // bowl: down into the finish pocket
         P(700, 96, 694, 59, 963, 167, 960, 200),  // bowl: up to the hump
         P(960, 200, 963, 167, 1395, 85, 1380, 120),  // bowl: down from the hump
-        P(1380, 120, 1395, 85, 1717, 630, 1690, 647),  // bowl: right wall, up to catch a coin off the second shelf
+        P(1380, 120, 1395, 85, 1704, 608, 1677, 625),  // bowl: right wall, just short of catching a fast coin off the second shelf
     },
     // 3 "Pyramid": a stepped pyramid on pillars of air. Its right flank ends
     // on the roof over the finish; the way in is down the left flank and
