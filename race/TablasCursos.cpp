@@ -43,8 +43,10 @@ const float plataformas[][MAX_PLATAFORMAS][4][2] = {
         P(1380, 120, 1395, 85, 1704, 608, 1677, 625),  // bowl: right wall, just short of catching a fast coin off the second shelf
     },
     // 3 "Pyramid": a stepped pyramid on pillars of air. Its right flank ends
-    // on the roof over the finish; the way in is down the left flank and
-    // along the passage under it.
+    // on a short roof over the finish, and a coin that comes down it faster
+    // than a crawl rolls off the roof, over the low right wall and off the
+    // course; the way in is down the left flank and along the passage under
+    // it.
     {
         P(300, 1300, 300, 1268, 900, 1196, 900, 1228),  // ledge under the start
         P(268, 1420, 268, 1268, 300, 1268, 300, 1420),  // its stop on the left
@@ -65,8 +67,8 @@ const float plataformas[][MAX_PLATAFORMAS][4][2] = {
         P(300, 50, 300, 20, 640, 20, 640, 50),  // foundation stone under the floor
         P(700, 50, 700, 20, 1040, 20, 1040, 50),  // foundation stone
         P(1100, 50, 1100, 20, 1440, 20, 1440, 50),  // foundation stone
-        P(1500, 50, 1500, 20, 1740, 20, 1740, 50),  // foundation stone
-        P(1775, 820, 1775, 175, 1807, 175, 1807, 820),  // right wall
+        P(1578, 442, 1578, 410, 1640, 397, 1640, 429),  // roof over the finish, leaning right
+        P(1775, 330, 1775, 175, 1807, 175, 1807, 330),  // right wall, low enough for a coin off the roof to fly over
         P(268, 640, 268, 175, 300, 175, 300, 640),  // obelisk on the left
         P(630, 203, 600, 175, 710, 175, 680, 203),  // stone in the passage
         P(880, 203, 850, 175, 960, 175, 930, 203),  // stone in the passage
