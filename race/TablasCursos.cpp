@@ -67,8 +67,8 @@ const float plataformas[][MAX_PLATAFORMAS][4][2] = {
         P(300, 50, 300, 20, 640, 20, 640, 50),  // foundation stone under the floor
         P(700, 50, 700, 20, 1040, 20, 1040, 50),  // foundation stone
         P(1100, 50, 1100, 20, 1440, 20, 1440, 50),  // foundation stone
-        P(1578, 442, 1578, 410, 1640, 397, 1640, 429),  // roof over the finish, leaning right
-        P(1775, 330, 1775, 175, 1807, 175, 1807, 330),  // right wall, low enough for a coin off the roof to fly over
+        P(1578, 442, 1578, 410, 1610, 400, 1610, 432),  // roof over the finish, leaning right
+        P(1775, 300, 1775, 175, 1807, 175, 1807, 300),  // right wall, low enough for a coin off the roof to fly over
         P(268, 640, 268, 175, 300, 175, 300, 640),  // obelisk on the left
         P(630, 203, 600, 175, 710, 175, 680, 203),  // stone in the passage
         P(880, 203, 850, 175, 960, 175, 930, 203),  // stone in the passage
@@ -210,10 +210,10 @@ const float barreras[][MAX_BARRERAS][2] = {
         {1810, 985}, {1830, 920}, {1840, 850}, {1845, 780}, {1840, 710},
         {1830, 640}, {1810, 570}, {1780, 500}, {1750, 430},
     },
-    // 3: the left side above the obelisk, then the right side above its wall.
+    // 3: the left side above the obelisk, then the right side from the low\n    // wall by the finish up past the pyramid's top step.
     {
         {201, 710}, {201, 850}, {201, 990}, {201, 1130}, {201, 1270},
-        {1842, 890}, {1765, 1030}, {1765, 1170}, {1765, 1310}, {1842, 1450},
+        {1842, 370}, {1842, 510}, {1842, 650}, {1842, 790}, {1842, 930},
     },
     // 4: both outer walls, left and right in turn from the bottom up.
     {
