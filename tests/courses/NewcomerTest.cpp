@@ -1,11 +1,14 @@
 // A fair ramp for a first-time player: the keyboard newcomer (a quarter of
 // a second late, full lean or none, with slips) wins every course at Easy
-// and at Medium in at least a third of its seeds.
+// and at Medium in at least a third of its seeds, and the courses it has
+// been tuned on get harder in order.
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "race/TablasCursos.h"
 #include "tools/autoplay/NewcomerController.h"
@@ -14,19 +17,28 @@ namespace {
 
 const int kSeeds = 60;
 
+// Seeds won at a course and difficulty, played once per test program.
+int won(int course, int difficulty) {
+    static std::map<std::pair<int, int>, int> cache;
+    const auto key = std::make_pair(course, difficulty);
+    const auto found = cache.find(key);
+    if (found != cache.end()) return found->second;
+    int count = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        if (NewcomerController::wins(course, difficulty, false, static_cast<unsigned>(seed))) ++count;
+    }
+    cache[key] = count;
+    return count;
+}
+
 using Combination = std::tuple<int, int>; // course, difficulty
 
 class NewcomerTest : public ::testing::TestWithParam<Combination> {};
 
 TEST_P(NewcomerTest, WinsAtLeastAThirdOfTheSeeds) {
-    const int course = std::get<0>(GetParam());
-    const int difficulty = std::get<1>(GetParam());
-    int won = 0;
-    for (int seed = 1; seed <= kSeeds; ++seed) {
-        if (NewcomerController::wins(course, difficulty, false, static_cast<unsigned>(seed))) ++won;
-    }
-    EXPECT_GE(3 * won, kSeeds) << won << " of " << kSeeds;
-    RecordProperty("won", won);
+    const int count = won(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    EXPECT_GE(3 * count, kSeeds) << count << " of " << kSeeds;
+    RecordProperty("won", count);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCourses, NewcomerTest,
@@ -35,5 +47,28 @@ INSTANTIATE_TEST_SUITE_P(AllCourses, NewcomerTest,
                              return "course" + std::to_string(std::get<0>(info.param)) +
                                     (std::get<1>(info.param) == 0 ? "_easy" : "_medium");
                          });
+
+// The ramp: a course's share of seeds won, Easy and Medium together, is at
+// most kTolerance seeds above that of any course before it (a few seeds
+// either way are the noise of 60 players). Start to Pyramid are tuned into
+// this order; Oh Mummy to Space are still won more often than Pyramid and
+// join the ramp once they are made harder.
+const int kCoursesInOrder = 4;
+const int kTolerance = 6; // of 2 x 60 races: 5 points
+
+TEST(NewcomerRampTest, CoursesGetHarderInOrder) {
+    int fewest = 2 * kSeeds;
+    std::string fewestName;
+    for (int course = 0; course < kCoursesInOrder; ++course) {
+        const int both = won(course, 0) + won(course, 1);
+        EXPECT_LE(both, fewest + kTolerance)
+            << "course " << course << " is won " << both << " times of " << 2 * kSeeds << ", course "
+            << fewestName << " only " << fewest;
+        if (both < fewest) {
+            fewest = both;
+            fewestName = std::to_string(course);
+        }
+    }
+}
 
 } // namespace
