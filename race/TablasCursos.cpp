@@ -113,7 +113,9 @@ const float plataformas[][MAX_PLATAFORMAS][4][2] = {
     },
     // 5 "Jungle": three branches. The third forks: downhill to the right it
     // leads onto a broken rope bridge and into the swamp; uphill to the left
-    // it drops to the river bank, which runs under it all to the clearing.
+    // it drops to the river bank, which runs under it all to the clearing,
+    // leaning back to the left and over roots: the lean to the right has to
+    // be held all the way, or the coin rolls back off the bank's open end.
     {
         P(264, 1330, 264, 1298, 760, 1238, 760, 1270),  // first branch
         P(232, 1440, 232, 400, 264, 400, 264, 1440),  // tree trunk on the left, down past the fork
@@ -126,9 +128,9 @@ const float plataformas[][MAX_PLATAFORMAS][4][2] = {
         P(1540, 714, 1540, 300, 1572, 300, 1572, 714),  // far bank
         P(1540, 100, 1540, 68, 1768, 68, 1768, 100),  // finish clearing
         P(1768, 340, 1768, 68, 1800, 68, 1800, 340),  // tree stump on the right, under the finish sign
-        P(264, 150, 264, 118, 1540, 118, 1540, 150),  // river bank
-        P(650, 172, 620, 146, 720, 146, 690, 172),  // roots
-        P(890, 172, 860, 146, 960, 146, 930, 172),  // roots
+        P(264, 90, 264, 58, 1540, 118, 1540, 150),  // river bank, leaning back to the left
+        P(650, 167, 620, 108, 720, 108, 690, 167),  // roots, tall enough to need a run at them
+        P(890, 167, 860, 119, 960, 119, 930, 167),  // roots
         P(580, 877, 560, 853, 640, 853, 620, 877),  // log
         P(900, 1102, 880, 1078, 960, 1078, 940, 1102),  // rock
         P(1300, 1330, 1300, 1306, 1600, 1326, 1600, 1350),  // leaf in the canopy

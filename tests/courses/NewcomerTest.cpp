@@ -48,25 +48,24 @@ INSTANTIATE_TEST_SUITE_P(AllCourses, NewcomerTest,
                                     (std::get<1>(info.param) == 0 ? "_easy" : "_medium");
                          });
 
-// The ramp: a course's share of seeds won, Easy and Medium together, is at
-// most kTolerance seeds above that of any course before it (a few seeds
-// either way are the noise of 60 players). Start to Pyramid are tuned into
-// this order; Oh Mummy to Space are still won more often than Pyramid and
-// join the ramp once they are made harder.
-const int kCoursesInOrder = 4;
+// The ramp: a course's wins, Easy and Medium together, are at most
+// kTolerance above those of any course before it in the ramp (a few seeds
+// either way are the noise of 60 players). Oh Mummy, ASTRO-R and Space are
+// still won more often than Pyramid and join the ramp once they are made
+// harder.
+const int kRamp[] = {0, 1, 2, 3, 5};
 const int kTolerance = 6; // of 2 x 60 races: 5 points
 
 TEST(NewcomerRampTest, CoursesGetHarderInOrder) {
     int fewest = 2 * kSeeds;
-    std::string fewestName;
-    for (int course = 0; course < kCoursesInOrder; ++course) {
+    int hardest = -1;
+    for (int course : kRamp) {
         const int both = won(course, 0) + won(course, 1);
-        EXPECT_LE(both, fewest + kTolerance)
-            << "course " << course << " is won " << both << " times of " << 2 * kSeeds << ", course "
-            << fewestName << " only " << fewest;
+        EXPECT_LE(both, fewest + kTolerance) << "course " << course << " is won " << both << " times of "
+                                             << 2 * kSeeds << ", course " << hardest << " only " << fewest;
         if (both < fewest) {
             fewest = both;
-            fewestName = std::to_string(course);
+            hardest = course;
         }
     }
 }
