@@ -158,7 +158,9 @@ const float plataformas[][MAX_PLATAFORMAS][4][2] = {
         P(270, 1200, 250, 1120, 330, 1100, 340, 1180),  // asteroid
     },
     // 7 "Space": five rows of floating slabs, each row stepping down the way
-    // it runs, down to the launch pad the ship sweeps from wall to wall.
+    // it runs, down to the launch pad the ship sweeps from wall to wall. The
+    // fifth row's slabs lean back against the way, over a low stop, so the
+    // lean to the right has to be held along it.
     {
         P(860, 1320, 860, 1288, 1190, 1288, 1190, 1320),  // start module
         P(1100, 1120, 1100, 1088, 1400, 1088, 1400, 1120),  // second row
@@ -173,9 +175,9 @@ const float plataformas[][MAX_PLATAFORMAS][4][2] = {
         P(1010, 600, 1010, 568, 1290, 568, 1290, 600),  // fourth row
         P(700, 580, 700, 548, 980, 548, 980, 580),  // fourth row
         P(1700, 900, 1700, 588, 1732, 588, 1732, 900),  // its stop on the right, up to the row above
-        P(290, 380, 290, 348, 1000, 348, 1000, 380),  // fifth row
-        P(1030, 360, 1030, 328, 1500, 328, 1500, 360),  // fifth row
-        P(258, 490, 258, 348, 290, 348, 290, 490),  // its stop on the left
+        P(290, 380, 290, 348, 1000, 388, 1000, 420),  // fifth row
+        P(1030, 360, 1030, 328, 1500, 368, 1500, 400),  // fifth row
+        P(258, 400, 258, 348, 290, 348, 290, 400),  // its stop on the left, low: a coin rolled back too fast leaves the course
         P(256, 100, 256, 68, 1792, 68, 1792, 100),  // the launch pad
         P(224, 330, 224, 68, 256, 68, 256, 330),  // pad wall, left
         P(1792, 760, 1792, 68, 1824, 68, 1824, 760),  // pad wall, right
