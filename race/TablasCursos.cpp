@@ -138,21 +138,22 @@ const float plataformas[][MAX_PLATAFORMAS][4][2] = {
         P(1250, 1250, 1250, 1088, 1282, 1088, 1282, 1250),  // broken stem at the second branch's end: a coin off the first branch does not fly on into the swamp
     },
     // 6 "ASTR": a track in three sloped stretches, each turning at a wall,
-    // down to the pad where the ship glides.
+    // down to the pad where the ship glides. The third stretch leans back
+    // against the way, so the lean to the right has to be held along it.
     {
         P(434, 1442, 388, 1414, 488, 1245, 521, 1301),  // first link: the ramp
         P(521, 1301, 488, 1245, 1425, 1243, 1423, 1298),  // second link: the top stretch
         P(1423, 1298, 1425, 1243, 1640, 1185, 1640, 1240),  // third link
         P(620, 900, 625, 868, 1154, 948, 1150, 980),  // second stretch
         P(1150, 980, 1154, 948, 1795, 1008, 1792, 1040),  // second stretch, upper part
-        P(300, 720, 297, 688, 896, 628, 900, 660),  // third stretch
-        P(900, 660, 896, 628, 1495, 528, 1500, 560),  // third stretch, lower part
-        P(268, 820, 268, 700, 300, 700, 300, 820),  // stop at the third stretch's left end
+        P(300, 660, 297, 628, 896, 648, 900, 680),  // third stretch
+        P(900, 680, 896, 648, 1495, 688, 1500, 720),  // third stretch, lower part
+        P(268, 680, 268, 600, 300, 600, 300, 680),  // stop at the third stretch's left end, low: a coin rolled back too fast leaves the course
         P(1792, 1300, 1792, 100, 1824, 100, 1824, 1300),  // right wall
         P(700, 100, 700, 68, 1792, 68, 1792, 100),  // the pad
         P(700, 250, 700, 100, 732, 100, 732, 250),  // stop at the pad's left end
         P(875, 966, 845, 938, 955, 938, 925, 966),  // crater rim
-        P(575, 714, 545, 686, 655, 686, 625, 714),  // crater rim
+        P(575, 700, 545, 670, 655, 670, 625, 700),  // crater rim
         P(1080, 400, 1050, 320, 1200, 300, 1230, 380),  // asteroid
         P(1660, 1460, 1650, 1390, 1750, 1380, 1760, 1450),  // satellite
         P(270, 1200, 250, 1120, 330, 1100, 340, 1180),  // asteroid

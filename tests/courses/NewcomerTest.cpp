@@ -50,9 +50,9 @@ INSTANTIATE_TEST_SUITE_P(AllCourses, NewcomerTest,
 
 // The ramp: a course's wins, Easy and Medium together, are at most
 // kTolerance above those of any course before it in the ramp (a few seeds
-// either way are the noise of 60 players). Oh Mummy and ASTRO-R are still
-// won more often than Pyramid and join the ramp once they are made harder.
-const int kRamp[] = {0, 1, 2, 3, 5, 7};
+// either way are the noise of 60 players). Oh Mummy is still won more
+// often than Pyramid and joins the ramp once it is made harder.
+const int kRamp[] = {0, 1, 2, 3, 5, 6, 7};
 const int kTolerance = 6; // of 2 x 60 races: 5 points
 
 TEST(NewcomerRampTest, CoursesGetHarderInOrder) {
