@@ -5,6 +5,7 @@
 // races). On a difference the test prints the row as the game gives it.
 
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -56,6 +57,36 @@ std::string shortTime(const std::string& clock) {
     return seconds[0] == '0' ? seconds.substr(1) : seconds;
 }
 
+// Seconds of a time cell ("8.40", "1:02.50"); -1 for "lost".
+double seconds(const std::string& cell) {
+    if (cell == "lost") return -1.0;
+    const size_t colon = cell.find(':');
+    if (colon == std::string::npos) return std::stod(cell);
+    return 60.0 * std::stoi(cell.substr(0, colon)) + std::stod(cell.substr(colon + 1));
+}
+
+// On arm64 Debian's Box2D fuses multiply-adds, so the physics differs in the
+// last bits from the x86-64 build the table is made on (README, Maintainers)
+// and a race may end a hundredth or two apart; elsewhere the times are equal.
+#if defined(__aarch64__)
+constexpr double kTimeTolerance = 0.05;
+#else
+constexpr double kTimeTolerance = 0.0;
+#endif
+
+// The three times of a row ("13.56 / 7.96 / 6.25 s") against the game's.
+bool sameTimes(const std::string& readme, const std::string& game) {
+    std::istringstream a(readme.substr(0, readme.size() - 2));
+    std::istringstream b(game.substr(0, game.size() - 2));
+    int compared = 0;
+    for (std::string x, y; std::getline(a, x, '/') && std::getline(b, y, '/'); ++compared) {
+        const double dx = seconds(trim(x));
+        const double dy = seconds(trim(y));
+        if ((dx < 0) != (dy < 0) || std::abs(dx - dy) > kTimeTolerance) return false;
+    }
+    return compared == 3 && readme.size() > 2 && readme.substr(readme.size() - 2) == " s";
+}
+
 class ReadmeCoursesTest : public RaceTest {
 protected:
     std::string autoplayTime(int course, int difficulty) {
@@ -79,7 +110,7 @@ TEST_F(ReadmeCoursesTest, CourseTableIsTheGames) {
         const std::string platforms = std::to_string(TablasCursos::numeroPlataformas(c));
         const std::string barriers = std::to_string(TablasCursos::numeroBarreras(c));
         const bool same = upper(cells[1]) == SelEscenario::nombresEscenario[c] && cells[2] == platforms &&
-                          cells[3] == barriers && cells[5] == times;
+                          cells[3] == barriers && sameTimes(cells[5], times);
         EXPECT_TRUE(same) << "the game's row:\n| " << c << " | " << cells[1] << " | " << platforms << " | "
                           << barriers << " | " << cells[4] << " | " << times << " |";
     }
