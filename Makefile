@@ -4,7 +4,9 @@
 #   make package  the same build, then the .deb (CPack) in the build folder
 #   make test-arm64  the library and the suite cross-built for arm64 and run
 #                    under qemu-user (maintainers; not part of `make test`)
+#   make web      the game as a static web site in build-web/site
 BUILD ?= build
+WEB_BUILD ?= build-web
 JOBS  ?= $(shell nproc)
 TYPE  ?= Release
 # Which packages scripts/install-deps sets up: play, or test (everything).
@@ -12,7 +14,7 @@ DEPS  ?= play
 ARM64_BUILD   ?= build-arm64
 ARM64_SYSROOT ?= $(CURDIR)/$(ARM64_BUILD)/sysroot
 
-.PHONY: deps configure build play test test-arm64 bench package clean
+.PHONY: deps configure build play test test-arm64 bench package clean web
 
 # The targets that need the test tools ask for them; the setting reaches
 # their prerequisites too.
@@ -69,8 +71,21 @@ test-arm64: configure
 bench: build
 	@scripts/run-bench $(BUILD)
 
+# The web build: its libraries from Debian's source packages (cached in
+# $(WEB_BUILD)/deps), the game built with emscripten, the site put together
+# with the native build's baked assets. Debian's emscripten runs its tools
+# with node, which needs Debian's module folder.
+web: DEPS = web
+web: build
+	@JOBS=$(JOBS) scripts/web-deps $(WEB_BUILD)
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=$(TYPE) \
+	  -DTOLVO_WEB=ON -DTOLVO_WEB_DEPS=$(CURDIR)/$(WEB_BUILD)/deps/prefix \
+	  -DTOLVO_HOST_BAKER=$(CURDIR)/$(BUILD)/tools/baker/tolvo-baker > /dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS) --target tolvo_web
+	@scripts/web-site $(BUILD) $(WEB_BUILD)
+
 package: build
 	@cmake --build $(BUILD) --target package
 
 clean:
-	rm -rf $(BUILD) $(ARM64_BUILD)
+	rm -rf $(BUILD) $(ARM64_BUILD) $(WEB_BUILD)
