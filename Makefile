@@ -1,6 +1,7 @@
 # Tolvo: the two commands a player or maintainer needs.
 #   make play     install what building and playing need, build, bake the assets, open the game
-#   make test     the same with what the tests need too, then the whole test suite
+#   make test     the same with what the tests need too, the web site (make web),
+#                 then the whole test suite with the browser tests
 #   make package  the same build, then the .deb (CPack) in the build folder
 #   make test-arm64  the library and the suite cross-built for arm64 and run
 #                    under qemu-user (maintainers; not part of `make test`)
@@ -24,7 +25,7 @@ deps:
 	@scripts/install-deps $(DEPS)
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(TYPE) > /dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(TYPE) $(CMAKE_FLAGS) > /dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -32,7 +33,9 @@ build: configure
 play: build
 	./$(BUILD)/tolvo $(ARGS)
 
-test: build
+# The browser tests (tests/browser) run on the site make web builds.
+test: CMAKE_FLAGS = -DTOLVO_WEB_SITE=$(CURDIR)/$(WEB_BUILD)/site
+test: build web
 	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 1500 --no-tests=error
 
 # Not run under qemu-user (README, "Maintainers"): the fuzzers (clang builds
