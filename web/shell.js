@@ -13,7 +13,10 @@
 (() => {
   const canvas = document.getElementById('canvas');
   const message = document.getElementById('message');
-  const page = (window.tolvoPage = { startedAt: performance.now(), firstFrameAt: null, errors: [] });
+  // What the page did when (performance.now(), ms since the navigation).
+  const page = (window.tolvoPage = {
+    firstFrameAt: null, codeAt: null, runtimeAt: null, assetsAt: null, startAt: null, errors: [],
+  });
 
   const say = (text) => {
     message.textContent = text;
@@ -100,7 +103,8 @@
     const needed = site.files.filter((entry) => direct || entry.group !== 'later').map((entry) => entry.name);
     return Promise.all(needed.map(written));
   });
-  assetsReady.catch((error) => say('The game could not load: ' + error.message));
+  assetsReady.then(() => (page.assetsAt = performance.now()),
+    (error) => say('The game could not load: ' + error.message));
 
   // --- The game's code ---------------------------------------------------------
 
@@ -129,11 +133,13 @@
       },
     ],
     onRuntimeInitialized: () => {
+      page.runtimeAt = performance.now();
       // The game starts drawing once its start call runs (after the files it
       // waits for); where it has none, the files' arrival is the closest mark.
       const start = Module._tolvo_start;
       if (typeof start === 'function') {
         Module._tolvo_start = (...args) => {
+          page.startAt = performance.now();
           markFirstFrame();
           return start(...args);
         };
@@ -235,6 +241,7 @@
   const code = document.createElement('script');
   code.src = 'tolvo.js';
   code.async = true;
+  code.onload = () => (page.codeAt = performance.now());
   code.onerror = () => say('The game could not load: tolvo.js is missing.');
   document.body.appendChild(code);
 })();

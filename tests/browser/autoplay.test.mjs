@@ -1,8 +1,8 @@
 // Every autoplay race, played in the page, ends with the native game's
 // result line: same physics, same steering, same clock, to the hundredth.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { SITE, exitStatus, freshDir, launch, native, openPage, requireSettings, serve } from './harness.mjs';
+import { test } from 'node:test';
+import { exitStatus, freshDir, native, openPage, siteAndBrowser } from './harness.mjs';
 
 const RACES = [];
 for (let course = 0; course < 8; course += 1) {
@@ -12,21 +12,11 @@ for (let course = 0; course < 8; course += 1) {
 }
 const TABS = 4;
 
-let server;
-let browser;
-before(async () => {
-  requireSettings();
-  server = await serve(SITE);
-  ({ browser } = await launch());
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = siteAndBrowser();
 
 async function inPage(race) {
-  const { page, log } = await openPage(browser);
-  await page.goto(`${server.url}?race=${race}&autoplay&headless`);
+  const { page, log } = await openPage(shared.browser);
+  await page.goto(`${shared.server.url}?race=${race}&autoplay&headless`);
   const status = await exitStatus(page);
   await page.close();
   assert.deepEqual(log.errors, [], `${race}: errors in the page`);

@@ -6,6 +6,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 // The test's settings, from the environment ctest gives it.
@@ -144,6 +145,22 @@ export function native(args, { timeout = 120000 } = {}) {
   });
 }
 
+// The site served and one browser for all the tests of a file: the fields
+// are filled before the first test runs.
+export function siteAndBrowser() {
+  const shared = { server: null, browser: null };
+  before(async () => {
+    requireSettings();
+    shared.server = await serve(SITE);
+    ({ browser: shared.browser } = await launch());
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.server?.close();
+  });
+  return shared;
+}
+
 export function requireSettings() {
   for (const [name, value] of [['TOLVO_WEB_SITE', SITE], ['TOLVO_NATIVE', NATIVE]]) {
     if (!value || !fs.existsSync(value)) throw new Error(`${name} must name the ${name === 'TOLVO_NATIVE' ? 'native game' : 'site folder'}: ${value}`);
@@ -190,3 +207,5 @@ export async function comparePictures(browser, first, second) {
     await page.close();
   }
 }
+
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));

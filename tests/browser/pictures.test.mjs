@@ -4,9 +4,9 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  SITE, comparePictures, exitStatus, freshDir, launch, native, openPage, readGameFile, requireSettings, serve,
+  comparePictures, exitStatus, freshDir, native, openPage, readGameFile, siteAndBrowser,
 } from './harness.mjs';
 
 const CASES = [
@@ -15,23 +15,13 @@ const CASES = [
   { what: 'a race on the night course', flags: ['race=6:1', 'autoplay', 'frames=300'] },
 ];
 
-let server;
-let browser;
-before(async () => {
-  requireSettings();
-  server = await serve(SITE);
-  ({ browser } = await launch());
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = siteAndBrowser();
 
 for (const c of CASES) {
   test(`${c.what}: the page draws what the native game draws`, async () => {
     const flags = ['headless', 'window=1024x768', ...c.flags];
-    const { page, log } = await openPage(browser);
-    await page.goto(`${server.url}?${flags.join('&')}&screenshot=/shot.png`);
+    const { page, log } = await openPage(shared.browser);
+    await page.goto(`${shared.server.url}?${flags.join('&')}&screenshot=/shot.png`);
     await exitStatus(page);
     const inPage = await readGameFile(page, '/shot.png');
     await page.close();
@@ -43,7 +33,7 @@ for (const c of CASES) {
       return value === undefined ? [`--${name}`] : [`--${name}`, value];
     });
     await native([...args, '--screenshot', shot, '--data-dir', path.join(dir, 'data')]).catch(() => {});
-    const difference = await comparePictures(browser, inPage, fs.readFileSync(shot));
+    const difference = await comparePictures(shared.browser, inPage, fs.readFileSync(shot));
     console.log(`${c.what}: mean difference ${difference.mean.toFixed(3)}, ` +
       `${(difference.differing * 100).toFixed(2)} % of pixels off by more than 16`);
     assert.deepEqual(difference.size, [1024, 768]);
