@@ -114,12 +114,47 @@ async function recordWrite(server) {
   await browser.close();
 }
 
-// At Chromium's "Fast 3G": the intro's first picture on the page, the
-// game's first frame (its intro), and when the intro gives way to the menu.
-async function slowNetwork(server) {
+// A network as slow as Chromium's "Fast 3G" in front of the site: every
+// response starts after the round trip and all of them share the bandwidth.
+// (DevTools' own throttling did not slow the loopback down here.)
+async function slowServer() {
+  const { download, latency } = PredefinedNetworkConditions['Fast 3G'];
+  const http = await import('node:http');
+  const local = await serve(SITE);
+  let free = Date.now();
+  const server = http.createServer((request, response) => {
+    setTimeout(() => {
+      http.get(local.url + request.url.slice(1), (upstream) => {
+        response.writeHead(upstream.statusCode, upstream.headers);
+        upstream.on('data', (chunk) => {
+          upstream.pause();
+          free = Math.max(free, Date.now()) + (chunk.length / download) * 1000;
+          setTimeout(() => {
+            response.write(chunk);
+            upstream.resume();
+          }, free - Date.now());
+        });
+        upstream.on('end', () => setTimeout(() => response.end(), Math.max(0, free - Date.now())));
+      }).on('error', () => response.destroy());
+    }, latency);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: async () => {
+      server.closeAllConnections();
+      server.close();
+      await local.close();
+    },
+  };
+}
+
+// At "Fast 3G": the intro's first picture on the page, the game's first
+// frame (its intro), and when the intro gives way to the menu.
+async function slowNetwork() {
+  const server = await slowServer();
   const { browser } = await launch();
   const { page } = await openPage(browser);
-  await page.emulateNetworkConditions(PredefinedNetworkConditions['Fast 3G']);
   await page.goto(server.url, { timeout: 120000 });
   await page.waitForFunction(() => window.tolvoPage.firstFrameAt !== null, { timeout: 120000, polling: 50 });
   const figures = await page.evaluate(() => ({
@@ -129,6 +164,7 @@ async function slowNetwork(server) {
   console.log(`Fast 3G: the intro's picture shown ${figures.picture?.toFixed(0)} ms, the game's first frame ` +
     `${figures.firstFrameAt.toFixed(0)} ms (code run ${figures.codeAt?.toFixed(0)}, files in ${figures.assetsAt?.toFixed(0)})`);
   await browser.close();
+  await server.close();
 }
 
 const server = await serve(SITE);
@@ -138,7 +174,7 @@ try {
   await cpu(server, 'menu left alone', '', 7000);
   await cpu(server, 'autoplay race (course 4, Easy)', '?race=4:0&autoplay', 500);
   await recordWrite(server);
-  await slowNetwork(server);
+  await slowNetwork();
 } finally {
   await server.close();
 }
