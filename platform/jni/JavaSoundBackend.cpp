@@ -1,21 +1,18 @@
 #include "platform/jni/JavaSoundBackend.h"
 
-#include <cstdio>
-
 #include "engine/JniGlue.h"
+#include "platform/RegularFile.h"
 #include "platform/jni/JavaString.h"
 
 namespace {
 
 const char* const SOUND_CLASS = "org/tolvo/engine/TolvoSound";
 
+// The Java side opens the file by name; check first, without blocking, that
+// it is a plain file: a FIFO in the asset folder would hang fopen forever.
 bool readable(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) {
-        return false;
-    }
-    std::fclose(f);
-    return true;
+    std::string why;
+    return RegularFile::readable(path, why);
 }
 
 // A Java exception must not stay pending in the engine's thread.
