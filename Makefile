@@ -33,10 +33,15 @@ build: configure
 play: build
 	./$(BUILD)/tolvo $(ARGS)
 
-# The browser tests (tests/browser) run on the site make web builds.
+# The browser tests (tests/browser) run on the site make web builds; the
+# game's own test areas are also built for WebAssembly and run under node
+# (ctest label wasm in the web build).
 test: CMAKE_FLAGS = -DTOLVO_WEB_SITE=$(CURDIR)/$(WEB_BUILD)/site
 test: build web
+	@NODE_PATH=/usr/share/nodejs cmake -S . -B $(WEB_BUILD) -DTOLVO_WEB_TESTS=ON > /dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS) --target tolvo_wasm_tests
 	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 1500 --no-tests=error
+	cd $(WEB_BUILD) && ctest -L wasm -j $(JOBS) --output-on-failure --timeout 900 --no-tests=error
 
 # Not run under qemu-user (README, "Maintainers"): the fuzzers (clang builds
 # and runs them for the host), the real window under Xvfb (real-time play
