@@ -53,7 +53,14 @@ INSTANTIATE_TEST_SUITE_P(AllCourses, NewcomerTest,
 // either way are the noise of 60 players). Oh Mummy is still won more
 // often than Pyramid and joins the ramp once it is made harder.
 const int kRamp[] = {0, 1, 2, 3, 5, 6, 7};
+// On arm64 Debian's Box2D fuses multiply-adds, so every newcomer's race
+// differs in the last bits from the x86-64 build the ramp is tuned on
+// (README, Maintainers) and a few more seeds change sides there.
+#if defined(__aarch64__)
+const int kTolerance = 10; // of 2 x 60 races: 8 points
+#else
 const int kTolerance = 6; // of 2 x 60 races: 5 points
+#endif
 
 TEST(NewcomerRampTest, CoursesGetHarderInOrder) {
     int fewest = 2 * kSeeds;
