@@ -52,7 +52,7 @@ ARM64_SKIP_LABELS = ^(fuzz)$$
 ARM64_SKIP_TESTS  = ^(DesktopUnderXvfb|install_package)$$
 # Under qemu a shard of the sanitized monkey holds close to 1 GB: at most
 # this many run at once, whatever JOBS is, so the run fits beside other work
-# on a 24 GB machine (a CTest resource: the shards ask for one "heavy" slot).
+# on a 24 GB machine (the shards share that many CTest locks).
 ARM64_HEAVY_SHARDS ?= 4
 
 # The host build gives the asset baker (the assets are baked on this machine);
@@ -64,16 +64,13 @@ test-arm64: configure
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
 	  -DTOLVO_ARM64_SYSROOT=$(ARM64_SYSROOT) \
 	  -DTOLVO_HOST_BAKER=$(CURDIR)/$(BUILD)/tools/baker/tolvo-baker \
-	  -DTOLVO_BENCH=OFF > /dev/null
+	  -DTOLVO_BENCH=OFF -DTOLVO_HEAVY_SHARDS=$(ARM64_HEAVY_SHARDS) > /dev/null
 	@cmake --build $(ARM64_BUILD) -j $(JOBS)
 	@echo "test-arm64: not run under qemu-user:"
 	@cd $(ARM64_BUILD) && { ctest -N -L '$(ARM64_SKIP_LABELS)'; ctest -N -R '$(ARM64_SKIP_TESTS)'; } \
 	  | sed -n 's/^ *Test *#[0-9]*: /  /p'
-	@printf '{"version":{"major":1,"minor":0},"local":[{"heavy":[{"id":"0","slots":%d}]}]}\n' \
-	  $(ARM64_HEAVY_SHARDS) > $(ARM64_BUILD)/heavy-slots.json
 	cd $(ARM64_BUILD) && QEMU_LD_PREFIX=$(ARM64_SYSROOT) \
 	  ctest -j $(JOBS) --output-on-failure --timeout 3000 \
-	  --resource-spec-file heavy-slots.json \
 	  -LE '$(ARM64_SKIP_LABELS)' -E '$(ARM64_SKIP_TESTS)'
 
 bench: build
