@@ -14,6 +14,7 @@
 #include "platform/QuietStderr.h"
 #include "platform/ImageDecodeQueue.h"
 #include "platform/ImageLimit.h"
+#include "platform/PngFile.h"
 #include "platform/PngReader.h"
 #include "platform/RegularFile.h"
 #include "platform/gles/GlesTexture.h"
@@ -328,10 +329,7 @@ bool GlesRenderer::saveScreenshot(const std::string& path) {
             to[x * 3 + 2] = from[x * 4 + 2];
         }
     }
-    const bool saved = IMG_SavePNG(frame, path.c_str()) == 0;
-    if (!saved) {
-        lastError_ = IMG_GetError();
-    }
+    const bool saved = PngFile::save(frame, path, lastError_);
     SDL_FreeSurface(frame);
     return saved;
 }

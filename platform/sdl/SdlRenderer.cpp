@@ -16,7 +16,7 @@
 #include "platform/ImageDecodeQueue.h"
 #include "platform/sdl/PendingImage.h"
 #include "platform/PngReader.h"
-#include "platform/sdl/PngFile.h"
+#include "platform/PngFile.h"
 #include "platform/ImageLimit.h"
 #include "platform/RegularFile.h"
 #include "platform/sdl/SdlImageFormat.h"

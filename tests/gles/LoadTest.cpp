@@ -62,8 +62,27 @@ TEST(LoadTest, ScreenshotThatCannotBeWrittenFails) {
     ASSERT_TRUE(target.ready()) << target.error();
     target.renderer().beginFrame();
     target.renderer().endFrame();
-    EXPECT_FALSE(target.renderer().saveScreenshot("/nonexistent-folder/frame.png"));
-    EXPECT_FALSE(target.renderer().lastError().empty());
+    TempFolder folder("tolvo-gles-shot");
+    ASSERT_TRUE(folder.ready());
+    // A FIFO would wait for a reader that never comes: refused at once.
+    const std::string fifo = folder.path() + "/frame.png";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {"/nonexistent-folder/frame.png", ""},
+        {fifo, "not a regular file"},
+        {folder.path(), ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(target.renderer().saveScreenshot(c.path)) << c.path;
+        const std::string why = target.renderer().lastError();
+        EXPECT_FALSE(why.empty()) << c.path;
+        if (!c.reason.empty()) {
+            EXPECT_NE(why.find(c.reason), std::string::npos) << c.path << ": " << why;
+        }
+    }
 }
 
 struct LabelCase {

@@ -1,4 +1,4 @@
-#include "platform/sdl/PngFile.h"
+#include "platform/PngFile.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
