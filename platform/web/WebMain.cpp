@@ -31,6 +31,7 @@
 #include "app/ScriptPlayer.h"
 #include "app/SessionRecorder.h"
 #include "core/GameApplication.h"
+#include "engine/ControlText.h"
 #include "engine/Engine.h"
 #include "engine/Fatal.h"
 #include "engine/FatalError.h"
@@ -148,13 +149,8 @@ void WebRun::buildGame() {
     game_ = std::make_unique<GameApplication>();
     game_->run();
 
-    ReplayStart start;
-    start.race = o_.race;
-    start.course = o_.raceCourse;
-    start.difficulty = o_.raceDifficulty;
-    start.kids = o_.raceKids;
+    ReplayStart start = runStart(o_, replaying_ ? &replay_.start : nullptr);
     if (replaying_) {
-        start = replay_.start;
         engine_->setLiveInput(false);
     }
     if (start.race) {
@@ -225,7 +221,7 @@ void WebRun::start() {
 void WebRun::begin() {
     std::string error;
     if (!readInputs(error)) {
-        std::fprintf(stderr, "tolvo: %s\n", error.c_str());
+        printError(error);
         WebPage::reportExit(2);
         return;
     }
@@ -293,7 +289,7 @@ void WebRun::finish(int status) {
     }
     std::string problem;
     if (recorder_ && !recorder_->close(problem)) {
-        std::fprintf(stderr, "tolvo: %s\n", problem.c_str());
+        printError(problem);
         if (status == 0) status = 1;
     }
     engine.setFrameHook(nullptr);
@@ -310,13 +306,12 @@ void WebRun::finish(int status) {
 
 void WebRun::failed(const std::string& message) {
     running_ = false;
-    std::fflush(stdout);
-    std::fprintf(stderr, "tolvo: %s\n", message.c_str());
+    printError(message);
     WebPage::reportExit(1);
 }
 
 int usageError(const std::string& message) {
-    std::fprintf(stderr, "tolvo: %s\n", message.c_str());
+    printError(message);
     WebPage::reportExit(2);
     return 2;
 }
@@ -330,7 +325,7 @@ EMSCRIPTEN_KEEPALIVE void tolvo_start() {
 }
 
 EMSCRIPTEN_KEEPALIVE void tolvo_start_failed(const char* reason) {
-    std::fprintf(stderr, "tolvo: %s\n", reason);
+    printError(reason);
     WebPage::reportExit(2);
 }
 
@@ -348,7 +343,7 @@ int main(int argc, char** argv) {
                                        QueryFlags::namesInHelp(launchHelp()), ignored);
         for (const std::string& name : ignored) {
             std::printf("tolvo: the page's '%s' is not one of the game's flags; ignored\n",
-                        name.c_str());
+                        ControlText::escaped(name).c_str());
         }
     }
     const LaunchParse parsed = parseLaunchOptions(args);

@@ -84,8 +84,7 @@ WebBackends make(const EngineOptions& options, bool headless) {
     b.dataDir = options.dataDir;
     auto store = std::make_unique<SqliteSettingsStore>(b.dataDir);
     if (!store->usable()) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "tolvo: %s\n", store->error().c_str());
+        printError(store->error());
     }
     b.store = std::make_unique<KeptStore>(std::move(store), &WebPage::keepData);
     auto input = std::make_unique<WebInput>(*web.canvas);
