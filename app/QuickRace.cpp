@@ -21,3 +21,15 @@ void startQuickRace(GameApplication& game, int course, int difficulty, bool kids
     scenes->replaceScene(TolvoScene::scene(configuracion));
     scenes->applyPendingScene();
 }
+
+ReplayStart runStart(const LaunchOptions& options, const ReplayStart* replay) {
+    if (replay != nullptr) {
+        return *replay;
+    }
+    ReplayStart start;
+    start.race = options.race;
+    start.course = options.raceCourse;
+    start.difficulty = options.raceDifficulty;
+    start.kids = options.raceKids;
+    return start;
+}

@@ -199,13 +199,8 @@ int play(const LaunchOptions& o, Session& session) {
     auto game = std::make_unique<GameApplication>();
     game->run();
 
-    ReplayStart start;
-    start.race = o.race;
-    start.course = o.raceCourse;
-    start.difficulty = o.raceDifficulty;
-    start.kids = o.raceKids;
+    ReplayStart start = runStart(o, session.replaying ? &session.replay.start : nullptr);
     if (session.replaying) {
-        start = session.replay.start;
         engine.setLiveInput(false);
     }
     if (start.race) {
