@@ -88,7 +88,7 @@ std::vector<double> above(const std::vector<double>& s, double hz) {
 }
 }  // namespace
 
-TEST_F(SoundFiles, EffectsDecodeAndStartWithin20ms) {
+TEST_F(SoundFiles, EffectsDecodeAndAreHeardFromTheirFirst20ms) {
     ASSERT_TRUE(open_) << Mix_GetError();
     for (const std::string& name : assets::effects()) {
         Mix_Chunk* chunk = Mix_LoadWAV(assets::path(name).c_str());
