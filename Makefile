@@ -10,6 +10,8 @@ BUILD ?= build
 WEB_BUILD ?= build-web
 JOBS  ?= $(shell nproc)
 TYPE  ?= Release
+# The web build is built for size: its code is a download.
+WEB_TYPE ?= MinSizeRel
 # Which packages scripts/install-deps sets up: play, or test (everything).
 DEPS  ?= play
 ARM64_BUILD   ?= build-arm64
@@ -83,7 +85,7 @@ bench: build
 web: DEPS = web
 web: build
 	@JOBS=$(JOBS) scripts/web-deps $(WEB_BUILD)
-	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=$(TYPE) \
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=$(WEB_TYPE) \
 	  -DTOLVO_WEB=ON -DTOLVO_WEB_DEPS=$(CURDIR)/$(WEB_BUILD)/deps/prefix \
 	  -DTOLVO_HOST_BAKER=$(CURDIR)/$(BUILD)/tools/baker/tolvo-baker > /dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS) --target tolvo_web
