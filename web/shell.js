@@ -9,7 +9,8 @@
 //   tolvoAssetsReady   a promise: every file of the start and menu groups is there
 //   tolvoAssets.has(name), tolvoAssets.want(name) -> promise of the file written
 //                      (a file still queued moves to the front)
-// and what it may call: onTolvoExit(status).
+// and what it may call: onTolvoExit(status), onTolvoOtherTab() (the game is
+// open in another tab of this site too).
 (() => {
   const canvas = document.getElementById('canvas');
   const message = document.getElementById('message');
@@ -148,6 +149,9 @@
       }
     },
     onAbort: (what) => say('The game stopped: ' + what),
+    // Both tabs keep a copy of the records and write it back over the other's.
+    onTolvoOtherTab: () =>
+      say('The game is open in another tab too: play in one tab, or records made here may be lost.'),
   });
 
   window.addEventListener('error', (event) => page.errors.push(String(event.message)));
