@@ -16,11 +16,13 @@ after(async () => {
   await server?.close();
 });
 
-// The folder is read back from IndexedDB before the game starts.
+// The folder is read back from IndexedDB before the game starts. The tab
+// is closed after: a game open in two tabs says so over the canvas.
 async function storeAfterStart(browser) {
   const { page, log } = await start(browser, server.url);
   const text = await storeText(page);
   assert.deepEqual(log.errors, []);
+  await page.close();
   return text;
 }
 
