@@ -68,6 +68,7 @@ EM_BOOL WebInput::onTouch(int type, const EmscriptenTouchEvent* event, void* sel
             input.touch(type, event->touches[i]);
         }
     }
+    input.told();
     return EM_TRUE;  // no mouse events made up from the touch, no scrolling
 }
 
@@ -114,6 +115,7 @@ EM_BOOL WebInput::onMouse(int type, const EmscriptenMouseEvent* event, void* sel
         return EM_FALSE;
     }
     const bool down = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
+    input.told();
     if (event->button == 0) {
         if (down) {
             input.engine_->touchBegan(at);
@@ -136,6 +138,7 @@ EM_BOOL WebInput::onMouse(int type, const EmscriptenMouseEvent* event, void* sel
 EM_BOOL WebInput::onKey(int type, const EmscriptenKeyboardEvent* event, void* self) {
     WebInput& input = *static_cast<WebInput*>(self);
     const bool taken = input.key(event->key, type == EMSCRIPTEN_EVENT_KEYDOWN, event->repeat);
+    input.told();
     return taken ? EM_TRUE : EM_FALSE;
 }
 
@@ -219,6 +222,7 @@ EM_BOOL WebInput::onVisibility(int, const EmscriptenVisibilityChangeEvent* event
     } else {
         input.pageShown();
     }
+    input.told();
     return EM_FALSE;
 }
 
@@ -247,6 +251,10 @@ void WebInput::letGo() {
         }
     }
     touches_.clear();
+}
+
+void WebInput::told() const {
+    if (onInput_) onInput_();
 }
 
 void WebInput::stepTilt(double dt) {

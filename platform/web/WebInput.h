@@ -2,6 +2,7 @@
 
 #include <emscripten/html5.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -27,7 +28,11 @@ class WebCanvas;
 // - the page hidden (visibilitychange, pagehide) as the game going to the
 //   background, shown again as coming back.
 // Events arrive between animation frames, on the page's thread, and go to
-// the engine at once.
+// the engine at once; after a touch, a mouse button, a key or the page
+// hidden or shown, the host is told (setOnInput), so that it draws the
+// answer at the next animation frame. Motion readings and the mouse's moves
+// tell it nothing: a sensor sends them all the time, and only what they
+// change on the screen matters.
 class WebInput : public InputDevices {
 public:
     explicit WebInput(WebCanvas& canvas);
@@ -37,6 +42,7 @@ public:
 
     void attach(Engine& engine) override;
     void setControls(DesktopControls* controls) override { controls_ = controls; }
+    void setOnInput(std::function<void()> onInput) { onInput_ = std::move(onInput); }
     void setSensitivity(double sensitivity) override;
     void setLive(bool live) override;
     bool live() const override { return live_; }
@@ -67,10 +73,12 @@ private:
     int pointerFor(long identifier);
     void keycode(int keycode, bool down, bool repeat, bool typing);
     void letGo();
+    void told() const;
 
     WebCanvas& canvas_;
     Engine* engine_ = nullptr;
     DesktopControls* controls_ = nullptr;
+    std::function<void()> onInput_;
     bool live_ = true;
     bool hidden_ = false;
     bool held_ = false;

@@ -14,6 +14,7 @@
 // given to the page (WebPage::reportExit).
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include <cstdio>
 #include <iostream>
@@ -37,6 +38,7 @@
 #include "engine/FatalError.h"
 #include "engine/SceneManager.h"
 #include "platform/RegularFile.h"
+#include "platform/web/FramePace.h"
 #include "platform/web/QueryFlags.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebInput.h"
@@ -60,6 +62,8 @@ public:
     void start();
     void frame();
     void pageHidden();
+    // An input came: a resting frame loop runs at animation frames again.
+    void wake();
 
 private:
     bool readInputs(std::string& error);
@@ -68,6 +72,8 @@ private:
     void installFrameHook();
     void finish(int status);
     void failed(const std::string& message);
+    void pace(std::int64_t drawnBefore);
+    static void restTick(void* self);
 
     LaunchOptions o_;
     std::vector<ScriptEvent> script_;
@@ -84,6 +90,8 @@ private:
     std::unique_ptr<RaceResults> results_;
     std::unique_ptr<SceneAutoplay> autoplay_;
     bool running_ = false;
+    FramePace pace_;
+    long restTimer_ = 0;
 };
 
 WebRun* g_run = nullptr;
@@ -243,11 +251,13 @@ void WebRun::begin() {
     }
     WebPage::watchPageHide();
     WebPage::watchOtherTabs();
+    input_->setOnInput([this] { wake(); });
     emscripten_set_main_loop_arg(&runFrame, nullptr, 0, false);
 }
 
 void WebRun::frame() {
     if (!running_) return;
+    const std::int64_t drawnBefore = engine_->drawnFrames();
     const bool before = setFatalErrorsThrow(true);
     try {
         if (canvas_->takeRestore()) {
@@ -272,9 +282,36 @@ void WebRun::frame() {
         failed(error.what());
     }
     setFatalErrorsThrow(before);
+    if (running_) pace(drawnBefore);
+}
+
+void WebRun::pace(std::int64_t drawnBefore) {
+    const bool wasResting = pace_.resting();
+    const bool rest = pace_.afterFrame(engine_->drawnFrames() != drawnBefore);
+    if (rest) {
+        if (!wasResting) emscripten_pause_main_loop();
+        restTimer_ = emscripten_set_timeout(&WebRun::restTick, FramePace::restMillis(), this);
+    } else if (wasResting) {
+        emscripten_resume_main_loop();
+    }
+}
+
+void WebRun::restTick(void* self) {
+    WebRun& run = *static_cast<WebRun*>(self);
+    run.restTimer_ = 0;
+    run.frame();
+}
+
+void WebRun::wake() {
+    if (!running_ || !pace_.resting()) return;
+    emscripten_clear_timeout(restTimer_);
+    restTimer_ = 0;
+    pace_.wake();
+    emscripten_resume_main_loop();
 }
 
 void WebRun::pageHidden() {
+    wake();
     if (input_ != nullptr) input_->pageHidden();
     WebPage::keepData();
 }
