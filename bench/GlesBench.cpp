@@ -296,6 +296,40 @@ void BM_GlesRawDraw(benchmark::State& state) {
     fill.destroy();
 }
 
+// A frame of N opaque pictures, each over the whole target, and a coin on
+// top (a screen's background under a course that covers it): what the last
+// picture hides is not sent to GL (the quads counter). llvmpipe drops
+// covered work in its tiles itself, so the times differ little here; a
+// rasteriser without that (SwiftShader in a browser) fills every layer.
+void BM_GlesStackedLayers(benchmark::State& state) {
+    GlesFrame frame;
+    if (!ready(state, frame)) {
+        return;
+    }
+    GlesRenderer& renderer = *frame.renderer;
+    const std::shared_ptr<Texture> layer = renderer.loadImage(
+        std::string(TOLVO_ASSET_DIR) + "/PX-KT-GFondo_Mosaico.png");
+    const std::shared_ptr<Texture> coin =
+        renderer.loadImage(std::string(TOLVO_ASSET_DIR) + "/PX-KT-GTolvo.png");
+    if (layer == nullptr || coin == nullptr) {
+        state.SkipWithError("cannot load the pictures");
+        return;
+    }
+    const Size whole(BenchGame::WIDTH, BenchGame::HEIGHT);
+    const auto layers = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        renderer.beginFrame();
+        for (int i = 0; i < layers; ++i) {
+            renderer.drawTexture(*layer, Affine::identity(), whole, Color());
+        }
+        renderer.drawTexture(*coin, Affine::translation(100, 100), Size(64, 64), Color());
+        renderer.endFrame();
+        glFinish();
+    }
+    state.counters["draws"] = renderer.lastFrameDrawCalls();
+    state.counters["quads"] = renderer.lastFrameQuads();
+}
+
 // Not a time: the texture memory every image of the game asks for in the
 // GL ES renderer, against the same images all kept as RGBA8888.
 void BM_GlesTextureMemory(benchmark::State& state) {
@@ -341,3 +375,4 @@ void BM_GlesTextureMemory(benchmark::State& state) {
 BENCHMARK(BM_GlesTextureMemory)->Iterations(1);
 BENCHMARK(BM_GlesRawDraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GlesDrawFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GlesStackedLayers)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);

@@ -198,6 +198,10 @@ void TableReporter::Finalize() {
     timeRow("BM_GlesRawDraw", "BM_GlesRawDraw (1280 x 720, llvmpipe)", 0);
     timeRow("BM_GlesDrawFrame", "BM_GlesDrawFrame", 0);
     ratioRow("  BM_GlesDrawFrame / BM_GlesRawDraw", "BM_GlesDrawFrame", {"BM_GlesRawDraw"}, 1.25);
+    timeRow("BM_GlesStackedLayers/1", "BM_GlesStackedLayers/1 (one opaque layer)", 0);
+    timeRow("BM_GlesStackedLayers/4", "BM_GlesStackedLayers/4", 0);
+    ratioRow("  BM_GlesStackedLayers/4 / BM_GlesStackedLayers/1", "BM_GlesStackedLayers/4",
+             {"BM_GlesStackedLayers/1"}, 0);
     drawCallRow();
     textureMemoryRow();
 

@@ -129,6 +129,11 @@ void GlesQuadBatch::add(GLuint texture, bool blend, bool alphaOnly, const GlesVe
     vertices_.insert(vertices_.end(), quad, quad + 4);
 }
 
+void GlesQuadBatch::dropQueued() {
+    vertices_.clear();
+    runs_.clear();
+}
+
 void GlesQuadBatch::useState(const Run& run) {
     const GLuint program = run.texture != 0 ? textured_.name() : colour_.name();
     if (program != boundProgram_) {

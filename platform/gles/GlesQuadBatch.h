@@ -49,6 +49,9 @@ public:
     void add(GLuint texture, bool blend, bool alphaOnly, const GlesVertex (&quad)[4]);
     // Draws what was added.
     void flush();
+    // Forgets what was added since the last flush, undrawn (a quad that
+    // hides all of it follows).
+    void dropQueued();
     // Something else bound GL_TEXTURE_2D and put 0 back (an upload).
     void forgetBinding() { boundTexture_ = 0; }
 

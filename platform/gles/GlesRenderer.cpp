@@ -269,7 +269,24 @@ void GlesRenderer::drawTexture(const Texture& texture, const Affine& world, Size
     setCorner(quad[1], at[1], right, bottom, tint);
     setCorner(quad[2], at[2], right, 0.0f, tint);
     setCorner(quad[3], at[3], 0.0f, 0.0f, tint);
-    batch_.add(ours.name(), !(ours.isOpaque() && tint.a == 255), ours.isCoverage(), quad);
+    const bool opaque = ours.isOpaque() && tint.a == 255;
+    if (opaque) hideUnder(at);
+    batch_.add(ours.name(), !opaque, ours.isCoverage(), quad);
+}
+
+void GlesRenderer::hideUnder(const Point at[4]) {
+    // An unturned box: corners 0 and 3 share x, 0 and 1 share y, and so on.
+    const bool upright = at[0].x == at[3].x && at[1].x == at[2].x && at[0].y == at[1].y &&
+                         at[2].y == at[3].y;
+    if (!upright) return;
+    const float left = std::min(at[0].x, at[1].x);
+    const float right = std::max(at[0].x, at[1].x);
+    const float bottom = std::min(at[0].y, at[3].y);
+    const float top = std::max(at[0].y, at[3].y);
+    if (left <= 0.0f && bottom <= 0.0f && right >= static_cast<float>(width_) &&
+        top >= static_cast<float>(height_)) {
+        batch_.dropQueued();
+    }
 }
 
 void GlesRenderer::fillRect(const Affine& world, Size size, Color color) {
@@ -282,6 +299,8 @@ void GlesRenderer::fillRect(const Affine& world, Size size, Color color) {
     for (int i = 0; i < 4; ++i) {
         setCorner(quad[i], at[i], 0.0f, 0.0f, color);
     }
+    // Blended, but an opaque colour replaces what is under it all the same.
+    if (color.a == 255) hideUnder(at);
     batch_.add(0, true, false, quad);
 }
 

@@ -36,10 +36,12 @@ struct GlesRendererOptions {
 // (see GlesTexture for the formats), so linear filtering never mixes the
 // colour of transparent texels into an edge; tints and colour layers are
 // premultiplied in the shaders. An opaque image under an opaque tint is
-// drawn with blending off. One program draws textured quads, one colour layers;
-// consecutive quads of the same texture and blend state are one draw call,
-// sent at endFrame (or before a screenshot). endFrame does not swap: the
-// host presents the surface.
+// drawn with blending off, and one that covers the whole picture hides what
+// was drawn before it in the frame: that is not drawn at all (a race draws
+// its course over the screen's background). One program draws textured
+// quads, one colour layers; consecutive quads of the same texture and blend
+// state are one draw call, sent at endFrame (or before a screenshot).
+// endFrame does not swap: the host presents the surface.
 //
 // Threads and lifetime:
 // - Construct it, call every method, and destroy it and every texture it
@@ -136,6 +138,9 @@ public:
                             Point out[4]);
 
 private:
+    // An opaque quad with these corners (quadCorners) about to be drawn:
+    // what the frame holds so far is dropped when it hides all of it.
+    void hideUnder(const Point at[4]);
     SDL_Surface* decode(const GlesTexture::Source& source);
     SDL_Surface* rasterise(const std::string& fontPath, int pointSize, const std::string& text,
                            int& width, int& height);

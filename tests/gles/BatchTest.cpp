@@ -1,5 +1,6 @@
 // Quads that share a texture and a blend state, one after the other, are one
-// draw call; anything else starts another.
+// draw call; anything else starts another. What an opaque quad over the
+// whole picture hides is not drawn.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -34,13 +35,17 @@ protected:
     }
 
     // C coin, c coin at half opacity, S ship, M opaque mosaic, m mosaic at
-    // half opacity, F colour layer, E empty label, Z coin at no opacity.
+    // half opacity, F colour layer, E empty label, Z coin at no opacity;
+    // over the whole picture: B the opaque mosaic, b the mosaic at half
+    // opacity, K an opaque colour layer, T the coin (not opaque).
     void draw(const std::string& quads) {
         GlesRenderer& r = target.renderer();
         r.beginFrame();
         float x = 0;
+        const Size picture(256, 256);
         for (char q : quads) {
             const Affine at = Affine::translation(x, x) * Affine::scaling(0.25f);
+            const Affine all = Affine::scaling(4.0f);
             x += 7;
             const Size box(64, 64);
             switch (q) {
@@ -52,6 +57,12 @@ protected:
                 case 'F': r.fillRect(at, box, Color(10, 20, 30, 200)); break;
                 case 'E': r.drawTexture(*empty, at, box, Color()); break;
                 case 'Z': r.drawTexture(*coin, at, box, Color(255, 255, 255, 0)); break;
+                case 'B': r.drawTexture(*mosaic, Affine::identity(), picture, Color()); break;
+                case 'b':
+                    r.drawTexture(*mosaic, Affine::identity(), picture, Color(255, 255, 255, 128));
+                    break;
+                case 'K': r.fillRect(all, box, Color(10, 20, 30)); break;
+                case 'T': r.drawTexture(*coin, all, box, Color()); break;
             }
         }
         r.endFrame();
@@ -70,7 +81,10 @@ INSTANTIATE_TEST_SUITE_P(Runs, BatchTest,
                          ::testing::Values(Sequence{"", 0}, Sequence{"CCCC", 1},
                                            Sequence{"CcC", 1}, Sequence{"CSC", 3},
                                            Sequence{"MmM", 3}, Sequence{"MMSS", 2},
-                                           Sequence{"FFCF", 3}, Sequence{"CEZC", 1}));
+                                           Sequence{"FFCF", 3}, Sequence{"CEZC", 1},
+                                           Sequence{"CSFB", 1}, Sequence{"CSBC", 2},
+                                           Sequence{"CSbC", 4}, Sequence{"CSTC", 3},
+                                           Sequence{"CSKC", 2}, Sequence{"CBSB", 1}));
 
 TEST(BatchLimitTest, MoreQuadsThanOneBufferHoldsAreAllDrawn) {
     GlesTarget target(64, 64);
@@ -93,8 +107,18 @@ TEST(BatchLimitTest, MoreQuadsThanOneBufferHoldsAreAllDrawn) {
     EXPECT_EQ(frame.pixel(48, 56)[0], 255);
 }
 
+// An opaque item over the whole of a 1024 x 768 picture: it hides every one
+// before it.
+bool hidesAll(const DrawItem& item, const GlesTexture* texture) {
+    const bool opaque = item.tint.a == 255 && (texture == nullptr || texture->isOpaque());
+    const Affine& w = item.world;
+    return opaque && w.b == 0.0f && w.c == 0.0f && w.tx <= 0.0f && w.ty <= 0.0f &&
+           w.tx + item.content.width * w.a >= 1024.0f && w.ty + item.content.height * w.d >= 768.0f;
+}
+
 // A race frame: no more draw calls than runs of one texture and blend state
-// in its drawing order, and every visible quad drawn.
+// in its drawing order, and every visible quad drawn (the course hides the
+// background under it).
 TEST(BatchRaceTest, RaceFrameNeedsOneDrawCallPerTextureRun) {
     GameHarness game;
     game.startRace(0, 0);
@@ -115,6 +139,11 @@ TEST(BatchRaceTest, RaceFrameNeedsOneDrawCallPerTextureRun) {
         const auto* texture = dynamic_cast<const GlesTexture*>(scene.replay().itemTextures()[i]);
         if (items[i].tint.a == 0 || (texture != nullptr && texture->name() == 0)) {
             continue;
+        }
+        if (hidesAll(items[i], texture)) {
+            runs = 0;
+            visible = 0;
+            distinct.clear();
         }
         const bool blend = texture == nullptr || !texture->isOpaque() || items[i].tint.a < 255;
         if (visible == 0 || texture != lastTexture || blend != lastBlend) {
