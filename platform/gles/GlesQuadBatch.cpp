@@ -16,6 +16,8 @@ bool GlesQuadBatch::build(std::string& error) {
     glUniform1i(textured_.uniform("u_texture"), 0);
     alphaOnlyUniform_ = textured_.uniform("u_alphaOnly");
     glUniform1f(alphaOnlyUniform_, 0.0f);
+    texturedToClip_ = textured_.uniform("u_toClip");
+    colourToClip_ = colour_.uniform("u_toClip");
     // Two triangles a quad, corners 0 1 2 and 0 2 3.
     std::vector<GLushort> indices(static_cast<std::size_t>(MAX_QUADS) * 6);
     for (int q = 0; q < MAX_QUADS; ++q) {
@@ -89,10 +91,10 @@ void GlesQuadBatch::begin(float widthPoints, float heightPoints) {
     glActiveTexture(GL_TEXTURE0);
     const GLfloat toClipX = widthPoints > 0.0f ? 2.0f / widthPoints : 0.0f;
     const GLfloat toClipY = heightPoints > 0.0f ? 2.0f / heightPoints : 0.0f;
-    for (const GlesProgram* program : {&textured_, &colour_}) {
-        glUseProgram(program->name());
-        glUniform2f(program->uniform("u_toClip"), toClipX, toClipY);
-    }
+    glUseProgram(textured_.name());
+    glUniform2f(texturedToClip_, toClipX, toClipY);
+    glUseProgram(colour_.name());
+    glUniform2f(colourToClip_, toClipX, toClipY);
     boundProgram_ = colour_.name();
     boundTexture_ = 0;
     glBindTexture(GL_TEXTURE_2D, 0);

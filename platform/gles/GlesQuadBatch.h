@@ -86,6 +86,9 @@ private:
     int blending_ = -1;
     int alphaOnly_ = -1;
     GLint alphaOnlyUniform_ = -1;
+    // u_toClip of the textured and the colour program, looked up once.
+    GLint texturedToClip_ = -1;
+    GLint colourToClip_ = -1;
     int drawCalls_ = 0;
     int quadsDrawn_ = 0;
 };
