@@ -34,7 +34,14 @@ EM_JS(void, tolvoPrepare, (const char* dataDir, const char* files), {
         }
         FS.mount(IDBFS, {}, folder);
         // A folder that cannot be read back starts empty: the store says so.
-        FS.syncfs(true, () => resolve());
+        FS.syncfs(true, () => {
+            // What the database holds now: the folder's files as read back.
+            const kept = (Module.tolvoKept = {folder: folder, stored: []});
+            IDBFS.getLocalSet({mountpoint: folder}, (error, local) => {
+                if (!error) kept.stored = Object.keys(local.entries);
+            });
+            resolve();
+        });
     });
     const fetchOne = (file) => fetch(file.url).then((response) => {
         if (!response.ok) throw new Error('cannot fetch ' + file.url + ': ' + response.status);
@@ -53,6 +60,56 @@ EM_JS(void, tolvoPrepare, (const char* dataDir, const char* files), {
 
 EM_JS(void, tolvoKeepData, (), {
     if (typeof IDBFS === 'undefined' || typeof indexedDB === 'undefined') return;
+    // The folder's files go to the database in one transaction, put and
+    // committed before this call returns: from then on the write is the
+    // browser's, and a tab killed the next moment keeps it. (IDBFS's syncfs
+    // reads what the database holds first, and that answer waits until
+    // the page is idle: a new screen being built can hold it for a frame.)
+    // Transactions on one store run in the order they were made, so a later
+    // write always lands after an earlier one.
+    const kept = Module.tolvoKept;
+    const db = kept ? IDBFS.dbs[kept.folder] : undefined;
+    if (db) {
+        let transaction = null;
+        try {
+            const began = performance.now();
+            transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+            const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+            let local = null;
+            IDBFS.getLocalSet({mountpoint: kept.folder}, (error, set) => {
+                if (error) throw error;
+                local = set.entries;
+            });
+            const paths = Object.keys(local).sort();
+            for (const path of paths) {
+                IDBFS.loadLocalEntry(path, (error, entry) => {
+                    if (error) throw error;
+                    store.put(entry, path);
+                });
+            }
+            for (const path of kept.stored) {
+                if (!(path in local)) store.delete(path);
+            }
+            kept.stored = paths;
+            const write = {began: began, issued: 0, completed: 0};
+            transaction.oncomplete = () => (write.completed = performance.now());
+            transaction.onerror = (event) => {
+                Module.tolvoKeepFailed = String(transaction.error);
+                event.preventDefault();
+            };
+            if (typeof transaction.commit === 'function') transaction.commit();
+            write.issued = performance.now();
+            kept.last = write;
+            return;
+        } catch (error) {
+            Module.tolvoKeepFailed = String(error);
+            try {
+                if (transaction) transaction.abort();
+            } catch (ignored) {
+            }
+        }
+    }
+    // No database of our own at hand: IDBFS's write-back, one at a time.
     const state = Module.tolvoKeeping || (Module.tolvoKeeping = {busy: false, again: false});
     const run = () => {
         state.busy = true;

@@ -19,8 +19,11 @@ std::string queryString();
 void prepare(const std::string& dataDir, const std::vector<std::string>& urls,
              const std::vector<std::string>& paths);
 
-// Writes the IndexedDB folder back now; a write-back asked for while one
-// runs follows it.
+// Writes the IndexedDB folder back now: its files are put and committed in
+// one transaction before this returns (the write is then the browser's
+// and outlives the tab); writes land in the order they were asked for.
+// Module.tolvoKept.last holds when the last one began, was handed over and
+// completed (performance.now(), ms); Module.tolvoKeepFailed why one failed.
 void keepData();
 
 // screen.orientation.angle (window.orientation where only that exists), 0

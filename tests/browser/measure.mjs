@@ -80,22 +80,13 @@ async function cpu(server, what, query, settle) {
 
 // A record written: the frame of the tap on the popup's accept button (the
 // longest animation frame around it) and the store's write-back to IndexedDB
-// (FS.syncfs, from its call to its end).
+// (from the call until the transaction is committed, handed to the browser,
+// and until the page hears it completed).
 async function recordWrite(server) {
   const { browser } = await launch({ userDataDir: freshDir('measure') });
   const opened = await start(browser, server.url);
   await raceToRecord(opened, browser);
   await opened.page.evaluate(() => {
-    const FS = window.Module.FS;
-    const syncfs = FS.syncfs.bind(FS);
-    window.writeBacks = [];
-    FS.syncfs = (populate, done) => {
-      const began = performance.now();
-      return syncfs(populate, (error) => {
-        window.writeBacks.push(performance.now() - began);
-        done(error);
-      });
-    };
     window.frames = [];
     let last = performance.now();
     const tick = (now) => {
@@ -107,9 +98,10 @@ async function recordWrite(server) {
   });
   await typeName(opened, 'QUIZ');
   await sleep(1000);
-  const { writeBacks, frames } = await opened.page.evaluate(() => ({ writeBacks: window.writeBacks, frames: window.frames }));
+  const { write, frames } = await opened.page.evaluate(() => ({ write: window.Module.tolvoKept.last, frames: window.frames }));
   const tail = frames.slice(-60);
-  console.log(`record write: IndexedDB write-back ${writeBacks.map((ms) => ms.toFixed(1)).join(', ')} ms; ` +
+  console.log(`record write: IndexedDB write-back committed ${(write.issued - write.began).toFixed(1)} ms ` +
+    `after the call, completed ${(write.completed - write.began).toFixed(1)} ms after; ` +
     `longest frame over the last second ${Math.max(...tail).toFixed(1)} ms`);
   await browser.close();
 }

@@ -1,6 +1,6 @@
 // A player's session in the page, by touch and tilt only (player.mjs): the
-// record is there after a reload, and after the browser was killed just
-// after the popup closed.
+// record is there after a reload, and after the browser was killed the
+// moment the popup closed.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { SITE, freshDir, launch, requireSettings, serve, sleep } from './harness.mjs';
@@ -44,7 +44,6 @@ test('a race won by tilt, a name typed by touch: the record survives a reload an
       const opened = await start(browser, server.url);
       await raceToRecord(opened, browser);
       await typeName(opened, 'JAM');
-      await sleep(100);
       const gone = new Promise((resolve) => browser.process().once('exit', resolve));
       browser.process().kill('SIGKILL');
       await gone;
