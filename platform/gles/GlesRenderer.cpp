@@ -186,6 +186,14 @@ std::shared_ptr<Texture> GlesRenderer::loadImage(const std::string& path) {
     return uploaded ? texture : nullptr;
 }
 
+std::shared_ptr<Texture> GlesRenderer::blankImage(const std::string& path, int width,
+                                                  int height) {
+    checkThread();
+    GlesTexture::Source source;
+    source.path = path;
+    return std::make_shared<GlesTexture>(source, width, height, textures_);
+}
+
 std::shared_ptr<Texture> GlesRenderer::renderText(const std::string& fontPath, int pointSize,
                                                   const std::string& text) {
     checkThread();

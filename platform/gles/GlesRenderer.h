@@ -74,6 +74,10 @@ public:
     GlesRenderer& operator=(const GlesRenderer&) = delete;
 
     std::shared_ptr<Texture> loadImage(const std::string& path) override;
+    // A picture of this file, width x height pixels, with no pixels yet: it
+    // draws nothing until replaceContents gives it those of a loadImage of
+    // the same file (a file still on its way when it is asked for).
+    std::shared_ptr<Texture> blankImage(const std::string& path, int width, int height);
     std::shared_ptr<Texture> renderText(const std::string& fontPath, int pointSize,
                                         const std::string& text) override;
     // A label of this renderer gets its new text in place: its GL texture is

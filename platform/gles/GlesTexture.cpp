@@ -136,6 +136,9 @@ bool GlesTexture::replaceContents(Texture& fresh) {
     std::swap(textureHeight_, other->textureHeight_);
     std::swap(right_, other->right_);
     std::swap(bottom_, other->bottom_);
+    // Both show other pixels now: a frame showing either is drawn again.
+    renewSerial();
+    other->renewSerial();
     return true;
 }
 

@@ -170,3 +170,31 @@ TEST(SurfaceTest, ASurfaceOfAnotherShapeShowsThePictureWholeAndCentred) {
 }
 
 }  // namespace
+
+// A picture made before its file is there draws nothing at its real size;
+// the pixels of a later load go into that same texture, which then draws
+// like a texture loaded at once, under a new serial (so a frame showing it
+// is drawn again).
+TEST(SurfaceTest, ABlankPictureTakesItsPixelsInPlace) {
+    GlesTarget target(128, 128);
+    ASSERT_TRUE(target.ready()) << target.error();
+    GlesRenderer& r = target.renderer();
+    const std::string coin = assetPath(TOLVO_ASSET_DIR, "PX-KT-GTolvo.png");
+    std::shared_ptr<Texture> loaded = r.loadImage(coin);
+    ASSERT_NE(loaded, nullptr);
+    std::shared_ptr<Texture> blank = r.blankImage(coin, loaded->width(), loaded->height());
+    auto draw = [&](const Texture& texture) {
+        r.beginFrame();
+        r.drawTexture(texture, Affine::translation(16, 16), Size(64, 64), Color());
+        r.endFrame();
+        return target.picture();
+    };
+    const Picture expected = draw(*loaded);
+    draw(*blank);
+    EXPECT_EQ(r.lastFrameDrawCalls(), 0);
+    const std::uint64_t serial = blank->serial();
+    ASSERT_TRUE(blank->replaceContents(*r.loadImage(coin)));
+    EXPECT_NE(blank->serial(), serial);
+    EXPECT_EQ(blank->width(), loaded->width());
+    expectSame(draw(*blank), expected);
+}
