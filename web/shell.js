@@ -1,23 +1,39 @@
 'use strict';
 // The page around the game: fetches the game's files in order of need into
-// the game's file system, asks for what a phone's browser hands out only on
-// a tap (motion, sound, fullscreen), keeps a copy of the site for offline
-// visits, and starts the game's code (tolvo.js and tolvo.wasm).
+// the game's file system while the game runs, asks for what a phone's
+// browser hands out only on a tap (motion, sound, fullscreen), keeps a copy
+// of the site for offline visits, and starts the game's code (tolvo.js and
+// tolvo.wasm).
 //
 // What the game's code finds on Module:
 //   tolvoAssetDir      the folder the files are written to
-//   tolvoAssetsReady   a promise: every file of the start and menu groups is there
-//   tolvoAssets.has(name), tolvoAssets.want(name) -> promise of the file written
-//                      (a file still queued moves to the front)
+//   tolvoAssetsReady   a promise: the files the game starts with are there
+//                      (the start group; every file for a run the address
+//                      asks for, which must not wait for any)
+//   tolvoAssets        the files by name, as the game asks while it runs:
+//     state(name)        0 written (or not one of the site's), 1 on its way, 2 failed
+//     failure(name)      why it failed ("" otherwise)
+//     size(name)         a picture's [width, height] from the listing, or null
+//     want(name)         -> promise of the file written (a queued file moves
+//                        to the front); has(name): written
+//     groupState(group), groupFailure(group): the same for a whole group
+//                        (the failure is the name of the file that failed)
+//   tolvoWaiting(on)   the game waits for files (a "Loading…" notice shows
+//                      once the wait is longer than a glance)
+//   tolvoSceneShown()  the game shows another screen
 // and what it may call: onTolvoExit(status), onTolvoOtherTab() (the game is
 // open in another tab of this site too).
 (() => {
   const canvas = document.getElementById('canvas');
   const message = document.getElementById('message');
-  // What the page did when (performance.now(), ms since the navigation).
+  const loading = document.getElementById('loading');
+  // What the page did when (performance.now(), ms since the navigation):
+  // the game's files in (each group), its waits for files, its screens.
   const page = (window.tolvoPage = {
     firstFrameAt: null, codeAt: null, runtimeAt: null, assetsAt: null, startAt: null, errors: [],
+    filesAt: {}, waits: [], loadingShown: 0, scenesAt: [],
   });
+  const direct = new URLSearchParams(location.search).toString() !== '';
 
   const say = (text) => {
     message.textContent = text;
@@ -29,10 +45,25 @@
 
   const ASSET_DIR = '/assets';
   const PARALLEL = 3;
-  const files = new Map(); // name -> { group, bytes, written, waiting: [resolve] }
+  const files = new Map(); // name -> { group, size, bytes, written, failed, waiting, failing }
+  const groups = new Map(); // group -> { left, failed, done: [resolve], failing: [reject] }
   const queue = [];
   let running = 0;
   let fileSystem = null; // the runtime's FS once it exists
+
+  const settleGroup = (file, name) => {
+    const group = groups.get(file.group);
+    if (file.failed) {
+      if (!group.failed) group.failed = name;
+      for (const reject of group.failing.splice(0)) reject(new Error('cannot fetch ' + name + ': ' + file.failed));
+      return;
+    }
+    group.left -= 1;
+    if (group.left === 0) {
+      page.filesAt[file.group] = performance.now();
+      for (const resolve of group.done.splice(0)) resolve();
+    }
+  };
 
   const writeFile = (name, file) => {
     if (!fileSystem || file.written || !file.bytes) return;
@@ -40,6 +71,7 @@
     file.bytes = null;
     file.written = true;
     for (const resolve of file.waiting.splice(0)) resolve();
+    settleGroup(file, name);
   };
 
   const fetchNext = () => {
@@ -49,7 +81,7 @@
       running += 1;
       fetch('assets/' + encodeURIComponent(name))
         .then((response) => {
-          if (!response.ok) throw new Error('cannot fetch ' + name + ': HTTP ' + response.status);
+          if (!response.ok) throw new Error('HTTP ' + response.status);
           return response.arrayBuffer();
         })
         .then((buffer) => {
@@ -57,8 +89,10 @@
           writeFile(name, file);
         })
         .catch((error) => {
-          file.failed = error;
-          for (const reject of file.failing.splice(0)) reject(error);
+          file.failed = String(error.message || error);
+          const failure = new Error('cannot fetch ' + name + ': ' + file.failed);
+          for (const reject of file.failing.splice(0)) reject(failure);
+          settleGroup(file, name);
         })
         .finally(() => {
           running -= 1;
@@ -72,10 +106,22 @@
     const file = files.get(name);
     if (!file) return Promise.reject(new Error('no file ' + name + ' in the site'));
     if (file.written) return Promise.resolve();
-    if (file.failed) return Promise.reject(file.failed);
+    if (file.failed) return Promise.reject(new Error('cannot fetch ' + name + ': ' + file.failed));
     return new Promise((resolve, reject) => {
       file.waiting.push(resolve);
       file.failing.push(reject);
+    });
+  };
+
+  const groupWritten = (name) => {
+    const group = groups.get(name);
+    if (!group || group.left === 0) return Promise.resolve();
+    if (group.failed) {
+      return Promise.reject(new Error('cannot fetch ' + group.failed + ': ' + files.get(group.failed).failed));
+    }
+    return new Promise((resolve, reject) => {
+      group.done.push(resolve);
+      group.failing.push(reject);
     });
   };
 
@@ -88,26 +134,60 @@
     return written(name);
   };
 
+  const state = (name) => {
+    const file = files.get(name);
+    if (!file || file.written) return 0;
+    return file.failed ? 2 : 1;
+  };
+
+  const groupState = (name) => {
+    const group = groups.get(name);
+    if (!group) return 0;
+    if (group.failed) return 2;
+    return group.left === 0 ? 0 : 1;
+  };
+
   const listing = fetch('assets.json').then((response) => {
     if (!response.ok) throw new Error('cannot fetch assets.json: HTTP ' + response.status);
     return response.json();
   });
   const assetsReady = listing.then((site) => {
     for (const entry of site.files) {
-      files.set(entry.name, { group: entry.group, bytes: null, written: false, waiting: [], failing: [] });
+      const size = entry.width > 0 && entry.height > 0 ? [entry.width, entry.height] : null;
+      files.set(entry.name, { group: entry.group, size, bytes: null, written: false, failed: null, waiting: [], failing: [] });
+      if (!groups.has(entry.group)) groups.set(entry.group, { left: 0, failed: null, done: [], failing: [] });
+      groups.get(entry.group).left += 1;
       queue.push(entry.name);
     }
     fetchNext();
     // A run the address asks for (a race, a replay, a script) goes straight
     // to what the menus would have given time to fetch: it waits for all.
-    const direct = new URLSearchParams(location.search).toString() !== '';
-    const needed = site.files.filter((entry) => direct || entry.group !== 'later').map((entry) => entry.name);
-    return Promise.all(needed.map(written));
+    const needed = direct ? [...groups.keys()] : ['start'];
+    return Promise.all(needed.map(groupWritten));
   });
   assetsReady.then(() => (page.assetsAt = performance.now()),
     (error) => say('The game could not load: ' + error.message));
 
+  // The game waits for files: a short wait shows nothing, a longer one says why.
+  let loadingTimer = null;
+  const waiting = (on) => {
+    clearTimeout(loadingTimer);
+    if (on) {
+      page.waits.push({ from: performance.now(), to: null });
+      loadingTimer = setTimeout(() => {
+        loading.classList.add('shown');
+        page.loadingShown += 1;
+      }, 250);
+    } else {
+      const last = page.waits[page.waits.length - 1];
+      if (last && last.to === null) last.to = performance.now();
+      loading.classList.remove('shown');
+    }
+  };
+
   // --- The game's code ---------------------------------------------------------
+
+  let lastProblem = '';
 
   const markFirstFrame = () => {
     // The frame the game draws in this animation frame shows in the next one.
@@ -123,9 +203,28 @@
     canvas,
     tolvoAssetDir: ASSET_DIR,
     tolvoAssetsReady: assetsReady,
-    tolvoAssets: { has: (name) => Boolean(files.get(name)?.written), want },
+    tolvoAssets: {
+      has: (name) => Boolean(files.get(name)?.written),
+      want,
+      state,
+      failure: (name) => files.get(name)?.failed || '',
+      size: (name) => files.get(name)?.size || null,
+      groupState,
+      groupFailure: (name) => groups.get(name)?.failed || '',
+    },
+    tolvoWaiting: waiting,
+    tolvoSceneShown: () => page.scenesAt.push(performance.now()),
     print: (text) => console.log(text),
-    printErr: (text) => console.warn(text),
+    printErr: (text) => {
+      if (text.startsWith('tolvo: ')) lastProblem = text.slice('tolvo: '.length);
+      console.warn(text);
+    },
+    // A game that ends on a problem says it on the page too (a run the
+    // address asks for is read from its output instead).
+    onTolvoExit: (status) => {
+      waiting(false);
+      if (status !== 0 && !direct && lastProblem) say('The game stopped: ' + lastProblem);
+    },
     preRun: [
       () => {
         fileSystem = Module.FS || window.FS;

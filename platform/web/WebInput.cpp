@@ -78,6 +78,7 @@ void WebInput::touch(int type, const EmscriptenTouchPoint& point) {
     const Point at(static_cast<float>(point.targetX * scale),
                    static_cast<float>(point.targetY * scale));
     if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+        if (waiting_) return;  // not held: its end is not given either
         engine_->touchBegan(at, pointerFor(point.identifier));
         return;
     }
@@ -116,6 +117,7 @@ EM_BOOL WebInput::onMouse(int type, const EmscriptenMouseEvent* event, void* sel
     }
     const bool down = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
     input.told();
+    if (down && input.waiting_) return EM_TRUE;
     if (event->button == 0) {
         if (down) {
             input.engine_->touchBegan(at);
@@ -144,6 +146,8 @@ EM_BOOL WebInput::onKey(int type, const EmscriptenKeyboardEvent* event, void* se
 
 bool WebInput::key(const std::string& name, bool down, bool repeat) {
     if (!live_ || engine_ == nullptr) return false;
+    const int code = WebKeys::keycode(name);
+    if (down && waiting_) return code != 0 && bindingForKey(code) != nullptr;
     const bool typing = controls_ != nullptr && controls_->wantsText();
     bool taken = false;
     // While a name is typed, a character key types its character.
@@ -151,7 +155,6 @@ bool WebInput::key(const std::string& name, bool down, bool repeat) {
         controls_->onText(name);
         taken = true;
     }
-    const int code = WebKeys::keycode(name);
     if (code != 0 && bindingForKey(code) != nullptr) {
         keycode(code, down, repeat, typing && typesText(code));
         taken = true;

@@ -32,7 +32,9 @@ class WebCanvas;
 // hidden or shown, the host is told (setOnInput), so that it draws the
 // answer at the next animation frame. Motion readings and the mouse's moves
 // tell it nothing: a sensor sends them all the time, and only what they
-// change on the screen matters.
+// change on the screen matters. While the game waits for files
+// (setWaiting) a new touch, button or key press is not given to it (what
+// began before still ends, and the motion sensor still reads).
 class WebInput : public InputDevices {
 public:
     explicit WebInput(WebCanvas& canvas);
@@ -54,6 +56,9 @@ public:
     void injectText(const std::string& utf8) override;
     void stepTilt(double dt) override;
 
+    // The game waits for files on their way: its clock stands still, and a
+    // press now would act on a screen the player cannot see yet.
+    void setWaiting(bool waiting) { waiting_ = waiting; }
     // The page is hidden or shown again (visibilitychange, pagehide).
     void pageHidden();
     void pageShown();
@@ -82,6 +87,7 @@ private:
     bool live_ = true;
     bool hidden_ = false;
     bool held_ = false;
+    bool waiting_ = false;
     KeyboardTilt keys_;
     MouseTilt mouse_;
     std::map<long, int> touches_;  // the page's touch identifier -> pointer id

@@ -7,8 +7,16 @@
 //
 // Start: main() parses the flags, then the page mounts the data folder kept
 // in IndexedDB, fetches the files the flags name (--input, --replay: URLs
-// relative to the page) and waits for the page's assets; tolvo_start() then
-// builds the engine and the game. When the run ends (a --frames limit, the
+// relative to the page) and waits for the page's first assets (the intro's
+// pictures; every file for a run the flags ask for); tolvo_start() then
+// builds the engine and the game.
+//
+// The other files stream in while the game runs. A frame in which the game
+// waits for some of them runs no update and makes up no time for the wait,
+// but is drawn (so a picture that arrives shows at once): it waits for a
+// picture it asked for that is still on its way, and, from its first frame
+// on, for the menu's files (the fonts among them: a label's size is its
+// font's), so the intro shows at once and goes on once those are in. When the run ends (a --frames limit, the
 // end of an autoplay race or a replay) the screenshot asked for is saved
 // in the page's file system, the store written back, and the exit status
 // given to the page (WebPage::reportExit).
@@ -40,6 +48,9 @@
 #include "platform/RegularFile.h"
 #include "platform/web/FramePace.h"
 #include "platform/web/QueryFlags.h"
+#include "platform/web/StreamedAudio.h"
+#include "platform/web/StreamedRenderer.h"
+#include "platform/web/WebAssetArrival.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebPage.h"
@@ -70,6 +81,8 @@ private:
     void buildGame();
     void begin();
     void installFrameHook();
+    bool waitForFiles();
+    void noteScene();
     void finish(int status);
     void failed(const std::string& message);
     void pace(std::int64_t drawnBefore);
@@ -83,6 +96,11 @@ private:
     std::unique_ptr<Engine> engine_;
     WebCanvas* canvas_ = nullptr;
     WebInput* input_ = nullptr;
+    WebAssetArrival* arrival_ = nullptr;
+    StreamedRenderer* pictures_ = nullptr;
+    StreamedAudio* sounds_ = nullptr;
+    bool waiting_ = false;
+    const Scene* shown_ = nullptr;
     std::unique_ptr<ScreenControls> controls_;
     std::unique_ptr<GameApplication> game_;
     std::unique_ptr<ScriptPlayer> scriptPlayer_;
@@ -151,6 +169,9 @@ void WebRun::buildGame() {
     WebBackends web = WebPlatform::make(e, o_.headless);
     canvas_ = web.canvas;
     input_ = web.input;
+    arrival_ = web.arrival;
+    pictures_ = web.pictures;
+    sounds_ = web.sounds;
     engine_ = std::make_unique<Engine>(e, std::move(web.backends));
     controls_ = std::make_unique<ScreenControls>(*engine_);
     engine_->setControls(controls_.get());
@@ -266,13 +287,23 @@ void WebRun::frame() {
             engine_->scenes().restoreGraphicsState();
             engine_->invalidateFrame();
         }
+        const bool waiting = waitForFiles();
+        if (waiting != waiting_) {
+            waiting_ = waiting;
+            input_->setWaiting(waiting);
+            WebPage::showWaiting(waiting);
+        }
         if (canvas_->lost()) {
             // No context to draw in: the game waits until the page gives
             // it back, and makes up no time for the wait.
             engine_->restartRealTime();
+        } else if (waiting) {
+            engine_->restartRealTime();
+            engine_->drawFrame(!canvas_->keepsPicture());
         } else {
             engine_->advance(static_cast<std::int64_t>(emscripten_get_now() * 1e6));
         }
+        noteScene();
         if (engine_->quitRequested()) {
             emscripten_cancel_main_loop();
             finish(engine_->exitStatus());
@@ -310,6 +341,29 @@ void WebRun::wake() {
     emscripten_resume_main_loop();
 }
 
+bool WebRun::waitForFiles() {
+    sounds_->settle();
+    const bool pictures = pictures_->settle();
+    switch (arrival_->groupState("menu")) {
+        case AssetArrival::State::Written:
+            return pictures;
+        case AssetArrival::State::OnItsWay:
+            return true;
+        case AssetArrival::State::Failed:
+            break;
+    }
+    const std::string path = engine_->options().assetDir + "/" + arrival_->groupFailure("menu");
+    fatalError("cannot load asset " + path + ": " + arrival_->failure(path));
+}
+
+void WebRun::noteScene() {
+    const Scene* running = engine_->scenes().getRunningScene();
+    if (running != shown_) {
+        shown_ = running;
+        WebPage::noteScene();
+    }
+}
+
 void WebRun::pageHidden() {
     wake();
     if (input_ != nullptr) input_->pageHidden();
@@ -343,6 +397,7 @@ void WebRun::finish(int status) {
 
 void WebRun::failed(const std::string& message) {
     running_ = false;
+    WebPage::showWaiting(false);
     printError(message);
     WebPage::reportExit(1);
 }

@@ -176,6 +176,14 @@ EM_JS(void, tolvoWatchOtherTabs, (), {
     Module.tolvoTabs = channel;
 });
 
+EM_JS(void, tolvoShowWaiting, (int waiting), {
+    if (typeof Module.tolvoWaiting === 'function') Module.tolvoWaiting(Boolean(waiting));
+});
+
+EM_JS(void, tolvoNoteScene, (), {
+    if (typeof Module.tolvoSceneShown === 'function') Module.tolvoSceneShown();
+});
+
 EM_JS(void, tolvoReportExit, (int status), {
     Module.tolvoExitStatus = status;
     if (typeof Module.onTolvoExit === 'function') Module.onTolvoExit(status);
@@ -237,6 +245,10 @@ void keepContextMenu() { tolvoKeepContextMenu(); }
 void watchPageHide() { tolvoWatchPageHide(); }
 
 void watchOtherTabs() { tolvoWatchOtherTabs(); }
+
+void showWaiting(bool waiting) { tolvoShowWaiting(waiting ? 1 : 0); }
+
+void noteScene() { tolvoNoteScene(); }
 
 void reportExit(int status) { tolvoReportExit(status); }
 

@@ -14,8 +14,9 @@ std::string queryString();
 
 // Mounts dataDir as a folder kept in IndexedDB and reads it back, fetches
 // each of the urls into the file of the same index in paths, waits for the
-// page's Module.tolvoAssetsReady (a promise, when the page gives one), then
-// calls tolvo_start() (or tolvo_start_failed(reason) when a fetch failed).
+// page's Module.tolvoAssetsReady (a promise, when the page gives one: the
+// files the game starts with), then calls tolvo_start() (or
+// tolvo_start_failed(reason) when a fetch failed).
 void prepare(const std::string& dataDir, const std::vector<std::string>& urls,
              const std::vector<std::string>& paths);
 
@@ -47,6 +48,13 @@ void watchPageHide();
 // Module.onTolvoOtherTab() called (when the page gives one; else one line
 // on the console says so).
 void watchOtherTabs();
+
+// The game waits for files on their way (or no longer): the page may say
+// so (Module.tolvoWaiting(on), when it gives one).
+void showWaiting(bool waiting);
+// Another screen of the game is running (Module.tolvoSceneShown(), when the
+// page gives one: the page notes when).
+void noteScene();
 
 // The run ended with this status: Module.tolvoExitStatus is set and
 // Module.onTolvoExit(status) called when the page gave one.

@@ -17,6 +17,9 @@
 #include "platform/gles/GlesRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/web/KeptStore.h"
+#include "platform/web/StreamedAudio.h"
+#include "platform/web/StreamedRenderer.h"
+#include "platform/web/WebAssetArrival.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebPage.h"
@@ -38,14 +41,17 @@ public:
             fatalError(std::string("cannot start SDL_ttf: ") + TTF_GetError());
         }
         canvas = std::make_unique<WebCanvas>(options.windowWidth, options.windowHeight);
+        arrival = std::make_unique<WebAssetArrival>(options.assetDir);
     }
     ~WebSession() override {
+        arrival.reset();
         canvas.reset();
         TTF_Quit();
         IMG_Quit();
         SDL_Quit();
     }
     std::unique_ptr<WebCanvas> canvas;
+    std::unique_ptr<WebAssetArrival> arrival;
 };
 
 std::unique_ptr<AudioBackend> openSound() {
@@ -69,18 +75,30 @@ WebBackends make(const EngineOptions& options, bool headless) {
     EngineBackends& b = web.backends;
     auto session = std::make_unique<WebSession>(options);
     web.canvas = session->canvas.get();
+    web.arrival = session->arrival.get();
     GlesRendererOptions g;
     g.width = web.canvas->width();
     g.height = web.canvas->height();
     g.pixelScale = web.canvas->pixelScale();
-    b.renderer = std::make_unique<GlesRenderer>(g);
+    auto gles = std::make_unique<GlesRenderer>(g);
+    GlesRenderer* drawing = gles.get();
+    auto pictures = std::make_unique<StreamedRenderer>(
+        std::move(gles), *web.arrival, [drawing](const std::string& path, int width, int height) {
+            return drawing->blankImage(path, width, height);
+        });
+    web.pictures = pictures.get();
+    b.renderer = std::move(pictures);
     b.display = web.canvas;
     b.session = std::move(session);
+    std::unique_ptr<AudioBackend> sound;
     if (headless) {
-        b.audio = std::make_unique<SilentAudio>();
+        sound = std::make_unique<SilentAudio>();
     } else {
-        b.audio = std::make_unique<LazyAudio>(openSound);
+        sound = std::make_unique<LazyAudio>(openSound);
     }
+    auto sounds = std::make_unique<StreamedAudio>(std::move(sound), *web.arrival);
+    web.sounds = sounds.get();
+    b.audio = std::move(sounds);
     b.dataDir = options.dataDir;
     auto store = std::make_unique<SqliteSettingsStore>(b.dataDir);
     if (!store->usable()) {

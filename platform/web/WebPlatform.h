@@ -3,6 +3,9 @@
 #include "engine/EngineBackends.h"
 
 struct EngineOptions;
+class StreamedAudio;
+class StreamedRenderer;
+class WebAssetArrival;
 class WebCanvas;
 class WebInput;
 
@@ -12,11 +15,16 @@ class WebInput;
 // page refuses it, and the SQLite store in the folder kept in IndexedDB
 // (KeptStore). The page drives the frames: there is no loop of our own.
 // A headless run (the page's tests) draws only for screenshots and plays no
-// sound.
+// sound. The renderer and the sound are those of the files as the page
+// streams them in (StreamedRenderer, StreamedAudio): the host settles them
+// once a frame.
 struct WebBackends {
     EngineBackends backends;
-    WebCanvas* canvas = nullptr;  // owned by backends (its session)
-    WebInput* input = nullptr;    // owned by backends (its devices)
+    WebCanvas* canvas = nullptr;          // owned by backends (its session)
+    WebInput* input = nullptr;            // owned by backends (its devices)
+    WebAssetArrival* arrival = nullptr;   // owned by backends (its session)
+    StreamedRenderer* pictures = nullptr; // owned by backends (the renderer)
+    StreamedAudio* sounds = nullptr;      // owned by backends (the sound)
 };
 
 namespace WebPlatform {
