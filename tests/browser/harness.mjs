@@ -26,11 +26,26 @@ const TYPES = {
 };
 
 // Serves the site folder (and extra files, path -> bytes) on 127.0.0.1.
-export async function serve(root, extra = {}) {
+// Requests whose path matches `hold` wait until release() (those that
+// match `fail` then, or at once when nothing holds them, get a 404).
+export async function serve(root, extra = {}, { hold = null, fail = null } = {}) {
   const requests = [];
+  const held = [];
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
     requests.push(url.pathname);
+    if (hold && hold.test(url.pathname)) {
+      held.push(() => answer(url, response));
+      return;
+    }
+    answer(url, response);
+  });
+  const answer = (url, response) => {
+    if (fail && fail.test(url.pathname)) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
     let name = decodeURIComponent(url.pathname);
     if (extra[name] !== undefined) {
       response.writeHead(200, { 'Content-Type': 'application/octet-stream' });
@@ -46,11 +61,16 @@ export async function serve(root, extra = {}) {
     }
     response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
     fs.createReadStream(file).pipe(response);
-  });
+  };
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     requests,
+    held: () => held.length,
+    release: () => {
+      hold = null;
+      for (const send of held.splice(0)) send();
+    },
     close: () =>
       new Promise((resolve) => {
         server.closeAllConnections();

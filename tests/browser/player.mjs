@@ -44,10 +44,11 @@ export async function start(browser, url) {
 const tap = (page, [x, y]) => page.touchscreen.tap(x, y);
 
 // A picture of the page now, to tell the screens apart.
-const shot = (page) => page.screenshot({ type: 'png' });
+export const shot = (page) => page.screenshot({ type: 'png' });
 
-// From the intro to a won race on the record popup.
-export async function raceToRecord({ page, cdp }, browser) {
+// From the intro through the menu and the selection to the first course's
+// Play button pressed.
+export async function toRace({ page }, browser) {
   const intro = await shot(page);
   await sleep(6500); // the intro gives way to the menu
   const menu = await shot(page);
@@ -57,6 +58,12 @@ export async function raceToRecord({ page, cdp }, browser) {
   const selection = await shot(page);
   assert.ok((await comparePictures(browser, menu, selection)).mean > 10, 'the selection follows the menu');
   await tap(page, SELECTION_PLAY);
+}
+
+// From the intro to a won race on the record popup.
+export async function raceToRecord(opened, browser) {
+  const { cdp } = opened;
+  await toRace(opened, browser);
   const startedAt = Date.now();
   let step = -1;
   while (Date.now() - startedAt < RACE_SECONDS * 1000) {
