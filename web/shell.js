@@ -44,7 +44,7 @@
   // --- The game's files, in order of need ------------------------------------
 
   const ASSET_DIR = '/assets';
-  const PARALLEL = 3;
+  const PARALLEL = 6; // as many as a browser opens to one server
   const files = new Map(); // name -> { group, size, bytes, written, failed, waiting, failing }
   const groups = new Map(); // group -> { left, failed, done: [resolve], failing: [reject] }
   const queue = [];
@@ -74,8 +74,14 @@
     settleGroup(file, name);
   };
 
+  // On a slow network the game's code and the intro's first picture come
+  // first, alone: the game can draw nothing before its code, and whatever
+  // else shares the line meanwhile puts its first frame off.
+  let codeIn = false;
+  const mayFetch = (name) => codeIn || files.get(name).group === 'start';
+
   const fetchNext = () => {
-    while (running < PARALLEL && queue.length > 0) {
+    while (running < PARALLEL && queue.length > 0 && mayFetch(queue[0])) {
       const name = queue.shift();
       const file = files.get(name);
       running += 1;
@@ -341,10 +347,44 @@
     navigator.serviceWorker.register('sw.js').catch((error) => console.warn('no offline copy:', error.message));
   }
 
+  // The game's code: tolvo.wasm is fetched and compiled (off the page's
+  // thread) from the start, while tolvo.js downloads; tolvo.js then only
+  // instantiates it.
+  const fetchCode = () => fetch('tolvo.wasm', { credentials: 'same-origin' }).then((response) => {
+    if (!response.ok) throw new Error('cannot fetch tolvo.wasm: HTTP ' + response.status);
+    return response;
+  });
+  const compiled = fetchCode().then((response) =>
+    WebAssembly.compileStreaming(response).catch(() => // a server that does not say application/wasm
+      fetchCode().then((again) => again.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes))));
+  Module.instantiateWasm = (imports, receive) => {
+    compiled
+      .then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+      .catch((error) => say('The game could not load: ' + error.message));
+    return {};
+  };
+
   const code = document.createElement('script');
   code.src = 'tolvo.js';
   code.async = true;
-  code.onload = () => (page.codeAt = performance.now());
+  const scriptIn = new Promise((resolve) => {
+    code.onload = () => {
+      page.codeAt = performance.now();
+      resolve();
+    };
+  });
   code.onerror = () => say('The game could not load: tolvo.js is missing.');
   document.body.appendChild(code);
+  Promise.all([scriptIn, compiled, listing]).then(() => {
+    codeIn = true;
+    fetchNext();
+  }, () => {});
+
+  // A browser's first WebGL context may take half a second to make (its GPU
+  // process starts, or a software one compiles itself): made now, with the
+  // fetches under way, it is ready by the time the code is, and the game's
+  // request gets this same context (same kind, same attributes).
+  setTimeout(() => canvas.getContext('webgl', {
+    alpha: false, depth: false, stencil: false, antialias: false, preserveDrawingBuffer: false,
+  }), 0);
 })();

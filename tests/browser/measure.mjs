@@ -1,7 +1,7 @@
 // The web build's figures, measured in headless chromium on this machine
 // (not a test: it prints what it finds). Run from the build tree, where the
 // browser tests' node_modules are:
-//   TOLVO_WEB_SITE=build-web/site TOLVO_NATIVE=build/tolvo node build/tests/browser/measure.mjs
+//   TOLVO_WEB_SITE=build-web/site TOLVO_NATIVE=build/tolvo node build/tests/browser/measure.mjs [names]
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -23,21 +23,43 @@ function codeSize() {
 }
 
 // Navigation to the first drawn frame, each time with a new profile (no
-// cache, no service worker), with when each step of the start was done.
+// cache, no service worker), with when each step of the start was done and
+// when the main menu came (the game's second screen: it takes touches).
 async function firstFrame(server, runs = 5) {
   const marks = [];
   for (let i = 0; i < runs; i += 1) {
     const { browser } = await launch();
     const { page } = await openPage(browser);
     await page.goto(server.url);
-    await page.waitForFunction(() => window.tolvoPage.firstFrameAt !== null, { timeout: 30000 });
-    marks.push(await page.evaluate(() => ({ ...window.tolvoPage })));
+    await page.waitForFunction(() => window.tolvoPage.scenesAt.length >= 2, { timeout: 30000 });
+    marks.push(await page.evaluate(() => ({ ...window.tolvoPage, menuAt: window.tolvoPage.scenesAt[1],
+      menuFilesAt: window.tolvoPage.filesAt.menu })));
     await browser.close();
   }
   const at = (key) => median(marks.map((m) => m[key])).toFixed(0);
   console.log(`first drawn frame, served locally: median ${at('firstFrameAt')} ms of ${runs} ` +
-    `(script run ${at('codeAt')}, runtime ready ${at('runtimeAt')}, menu files in ${at('assetsAt')}, ` +
-    `game started ${at('startAt')})`);
+    `(script run ${at('codeAt')}, runtime ready ${at('runtimeAt')}, intro files in ${at('assetsAt')}, ` +
+    `game started ${at('startAt')}, menu files in ${at('menuFilesAt')}, main menu ${at('menuAt')})`);
+}
+
+// A second visit, from the service worker's copy: the first visit waits
+// until every file is kept, then the page is loaded again.
+async function secondVisit(server, runs = 5) {
+  const times = [];
+  for (let i = 0; i < runs; i += 1) {
+    const { browser } = await launch();
+    const { page } = await openPage(browser);
+    await page.goto(server.url);
+    await page.waitForFunction(() => window.tolvoPage.offlineReady === true, { timeout: 60000 });
+    await page.goto(server.url);
+    await page.waitForFunction(() => window.tolvoPage.firstFrameAt !== null, { timeout: 30000 });
+    times.push(await page.evaluate(() => ({ ...window.tolvoPage })));
+    await browser.close();
+  }
+  const at = (key) => median(times.map((m) => m[key])).toFixed(0);
+  console.log(`second visit, from the service worker's cache: first drawn frame median ` +
+    `${at('firstFrameAt')} ms of ${runs} (script run ${at('codeAt')}, runtime ready ${at('runtimeAt')}, ` +
+    `intro files in ${at('assetsAt')}, game started ${at('startAt')})`);
 }
 
 // The CPU time (user and system, s) of a process and all its descendants,
@@ -106,25 +128,50 @@ async function recordWrite(server) {
   await browser.close();
 }
 
+// What a real server sends compressed (gzip): the code, the listing, the
+// page and the fonts. Pictures, sounds and music are compressed already.
+const COMPRESSED = new Set(['.js', '.wasm', '.json', '.html', '.dfont', '.ttf', '.webmanifest']);
+const compressedOnTheWire = (name) => COMPRESSED.has(path.extname(name)) || name.endsWith('/');
+
 // A network as slow as Chromium's "Fast 3G" in front of the site: every
-// response starts after the round trip and all of them share the bandwidth.
+// response starts after the round trip and all of them share the bandwidth;
+// the types above go gzip-compressed, as a real server sends them.
 // (DevTools' own throttling did not slow the loopback down here.)
 async function slowServer() {
   const { download, latency } = PredefinedNetworkConditions['Fast 3G'];
   const http = await import('node:http');
   const local = await serve(SITE);
   let free = Date.now();
+  // Sends the bytes at the shared bandwidth, then ends the response.
+  const throttled = (response, chunk, done) => {
+    free = Math.max(free, Date.now()) + (chunk.length / download) * 1000;
+    setTimeout(() => {
+      response.write(chunk);
+      done();
+    }, free - Date.now());
+  };
   const server = http.createServer((request, response) => {
+    const name = new URL(request.url, 'http://127.0.0.1').pathname;
+    const gzip = compressedOnTheWire(name) && /\bgzip\b/.test(request.headers['accept-encoding'] || '');
     setTimeout(() => {
       http.get(local.url + request.url.slice(1), (upstream) => {
-        response.writeHead(upstream.statusCode, upstream.headers);
+        const headers = { ...upstream.headers };
+        if (gzip) {
+          delete headers['content-length'];
+          headers['content-encoding'] = 'gzip';
+          response.writeHead(upstream.statusCode, headers);
+          const parts = [];
+          upstream.on('data', (part) => parts.push(part));
+          upstream.on('end', () => {
+            const packed = zlib.gzipSync(Buffer.concat(parts), { level: 9 });
+            throttled(response, packed, () => response.end());
+          });
+          return;
+        }
+        response.writeHead(upstream.statusCode, headers);
         upstream.on('data', (chunk) => {
           upstream.pause();
-          free = Math.max(free, Date.now()) + (chunk.length / download) * 1000;
-          setTimeout(() => {
-            response.write(chunk);
-            upstream.resume();
-          }, free - Date.now());
+          throttled(response, chunk, () => upstream.resume());
         });
         upstream.on('end', () => setTimeout(() => response.end(), Math.max(0, free - Date.now())));
       }).on('error', () => response.destroy());
@@ -133,6 +180,8 @@ async function slowServer() {
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
+    download,
+    latency,
     close: async () => {
       server.closeAllConnections();
       server.close();
@@ -141,32 +190,60 @@ async function slowServer() {
   };
 }
 
+// The bytes a first visit needs on the wire before the main menu can come:
+// the page, the code, the listing, the intro's and the menu's files.
+function bytesBeforeMenu() {
+  const listing = JSON.parse(fs.readFileSync(path.join(SITE, 'assets.json'), 'utf8'));
+  const names = ['index.html', 'shell.js', 'tolvo.js', 'tolvo.wasm', 'assets.json'];
+  for (const file of listing.files) if (file.group !== 'later') names.push('assets/' + file.name);
+  let total = 0;
+  for (const name of names) {
+    const bytes = fs.readFileSync(path.join(SITE, name));
+    total += compressedOnTheWire(name) ? zlib.gzipSync(bytes, { level: 9 }).length : bytes.length;
+  }
+  return total;
+}
+
 // At "Fast 3G": the intro's first picture on the page, the game's first
-// frame (its intro), and when the intro gives way to the menu.
+// frame (its intro), the menu's files in, and the main menu (which takes
+// touches from then on), with the least the bytes alone need.
 async function slowNetwork() {
   const server = await slowServer();
   const { browser } = await launch();
   const { page } = await openPage(browser);
   await page.goto(server.url, { timeout: 120000 });
-  await page.waitForFunction(() => window.tolvoPage.firstFrameAt !== null, { timeout: 120000, polling: 50 });
+  await page.waitForFunction(() => window.tolvoPage.scenesAt.length >= 2, { timeout: 180000, polling: 50 });
   const figures = await page.evaluate(() => ({
     picture: performance.getEntriesByType('resource').find((e) => e.name.endsWith('PX-KT-GIntro1.png'))?.responseEnd,
     ...window.tolvoPage,
   }));
-  console.log(`Fast 3G: the intro's picture shown ${figures.picture?.toFixed(0)} ms, the game's first frame ` +
-    `${figures.firstFrameAt.toFixed(0)} ms (code run ${figures.codeAt?.toFixed(0)}, files in ${figures.assetsAt?.toFixed(0)})`);
+  const bytes = bytesBeforeMenu();
+  const least = (bytes / server.download) * 1000 + 2 * server.latency;
+  console.log(`Fast 3G (${(server.download / 1000).toFixed(0)} kB/s, ${server.latency} ms; .js .wasm .json .html ` +
+    `.dfont .ttf .webmanifest sent gzip-compressed as a real server does): the intro's picture shown ` +
+    `${figures.picture?.toFixed(0)} ms, the game's first frame ${figures.firstFrameAt.toFixed(0)} ms ` +
+    `(code run ${figures.codeAt?.toFixed(0)}), the menu's files in ${figures.filesAt.menu?.toFixed(0)} ms, ` +
+    `the main menu takes touches ${figures.scenesAt[1].toFixed(0)} ms; the ${(bytes / 1e6).toFixed(2)} MB ` +
+    `before the menu need at least ${least.toFixed(0)} ms at this bandwidth, and the intro lasts 4 s of game time after them`);
   await browser.close();
   await server.close();
 }
 
+// Names on the command line pick some of the figures (code, first, second,
+// cpu, record, slow); none: all of them.
+const picked = process.argv.slice(2);
+const wanted = (name) => picked.length === 0 || picked.includes(name);
 const server = await serve(SITE);
 try {
-  codeSize();
-  await firstFrame(server);
-  await cpu(server, 'menu left alone', '', 7000);
-  await cpu(server, 'autoplay race (course 4, Easy)', '?race=4:0&autoplay', 500);
-  await recordWrite(server);
-  await slowNetwork();
+  if (wanted('code')) codeSize();
+  if (wanted('first')) await firstFrame(server);
+  if (wanted('second')) await secondVisit(server);
+  if (wanted('cpu')) {
+    await cpu(server, 'menu left alone', '', 7000);
+    await cpu(server, 'autoplay race (course 4, Easy)', '?race=4:0&autoplay', 500);
+  }
+  if (wanted('record')) await recordWrite(server);
+  if (wanted('slow')) await slowNetwork();
 } finally {
   await server.close();
 }
