@@ -165,17 +165,29 @@ export function native(args, { timeout = 120000 } = {}) {
   });
 }
 
-// The site served and one browser for all the tests of a file: the fields
-// are filled before the first test runs.
-export function siteAndBrowser() {
-  const shared = { server: null, browser: null };
+// One browser for all the tests of a file: the field is filled before the
+// first test runs.
+export function sharedBrowser() {
+  const shared = { browser: null };
   before(async () => {
     requireSettings();
-    shared.server = await serve(SITE);
     ({ browser: shared.browser } = await launch());
   });
   after(async () => {
     await shared.browser?.close();
+  });
+  return shared;
+}
+
+// The site served and one browser for all the tests of a file: the fields
+// are filled before the first test runs.
+export function siteAndBrowser() {
+  const shared = sharedBrowser();
+  shared.server = null;
+  before(async () => {
+    shared.server = await serve(SITE);
+  });
+  after(async () => {
     await shared.server?.close();
   });
   return shared;

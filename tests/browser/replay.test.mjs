@@ -3,19 +3,12 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
-import { SITE, exitStatus, freshDir, launch, native, openPage, requireSettings, serve } from './harness.mjs';
+import { test } from 'node:test';
+import { SITE, exitStatus, freshDir, native, openPage, serve, sharedBrowser } from './harness.mjs';
 
 const RACES = ['2:1', '6:2'];
 
-let browser;
-before(async () => {
-  requireSettings();
-  ({ browser } = await launch());
-});
-after(async () => {
-  await browser?.close();
-});
+const shared = sharedBrowser();
 
 for (const race of RACES) {
   test(`a native recording of race ${race} replays in the page to the same result`, async () => {
@@ -27,7 +20,7 @@ for (const race of RACES) {
 
     const server = await serve(SITE, { '/race.replay': fs.readFileSync(recording) });
     try {
-      const { page, log } = await openPage(browser);
+      const { page, log } = await openPage(shared.browser);
       await page.goto(`${server.url}?replay=race.replay&headless`);
       assert.equal(await exitStatus(page), 0);
       assert.deepEqual(log.lines.filter((line) => /^(finished|lost) /.test(line)), [reference]);

@@ -3,22 +3,15 @@
 // the page) instead of ending it, and a file that cannot be fetched ends it
 // with one line naming the file.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { SITE, comparePictures, launch, requireSettings, serve, sleep } from './harness.mjs';
+import { test } from 'node:test';
+import { SITE, comparePictures, serve, sharedBrowser, sleep } from './harness.mjs';
 import { shot, start, toRace } from './player.mjs';
 
 // The courses' own pictures (not their miniatures on the selection screen).
 const COURSES = /\/PX-KT-GE[A-Za-z-]+\.png$/;
 const FONTS = /\/PX-KT-F[^/]*$/;
 
-let browser;
-before(async () => {
-  requireSettings();
-  ({ browser } = await launch());
-});
-after(async () => {
-  await browser?.close();
-});
+const shared = sharedBrowser();
 
 const waits = (page) => page.evaluate(() => window.tolvoPage.waits);
 const waitingNow = async (page) => (await waits(page)).some((wait) => wait.to === null);
@@ -27,7 +20,7 @@ const scenes = (page) => page.evaluate(() => window.tolvoPage.scenesAt.length);
 const problems = (log) => log.lines.filter((line) => line.includes('cannot load asset'));
 
 async function opened(server) {
-  const game = await start(browser, server.url);
+  const game = await start(shared.browser, server.url);
   return { ...game, close: async () => { await game.page.close(); await server.close(); } };
 }
 
@@ -35,7 +28,7 @@ test('a course chosen before its picture arrives: the game waits, then the race 
   const server = await serve(SITE, {}, { hold: COURSES });
   const game = await opened(server);
   try {
-    await toRace(game, browser);
+    await toRace(game, shared.browser);
     await sleep(1500);
     assert.ok(server.held() > 0, 'the course pictures are held back');
     assert.equal(await waitingNow(game.page), true, 'the game waits for the course picture');
@@ -54,7 +47,7 @@ test('a course chosen before its picture arrives: the game waits, then the race 
     await sleep(1000);
     const later = await shot(game.page);
     assert.ok(first.equals(second), 'the race does not start while the game waits');
-    assert.ok((await comparePictures(browser, second, racing)).mean > 5, 'the course picture shows');
+    assert.ok((await comparePictures(shared.browser, second, racing)).mean > 5, 'the course picture shows');
     assert.ok(!racing.equals(later), 'the race runs');
     assert.equal(await game.page.evaluate(() => window.Module.tolvoExitStatus), undefined, 'the game runs');
     assert.deepEqual(problems(game.log), []);
@@ -93,7 +86,7 @@ for (const c of FAILURES) {
     const server = await serve(SITE, {}, { hold: c.hold, fail: c.fail });
     const game = await opened(server);
     try {
-      if (c.play) await toRace(game, browser);
+      if (c.play) await toRace(game, shared.browser);
       await sleep(1000);
       assert.equal(await waitingNow(game.page), true, 'the game waits first');
       server.release();

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Fatal.h"
 #include "engine/FatalError.h"
 #include "platform/web/StreamedAudio.h"
 #include "tests/web/FakeArrival.h"
+#include "tests/web/FatalErrorsThrow.h"
 
 namespace {
 
@@ -60,14 +60,7 @@ struct Sounds {
     }
 };
 
-class StreamedAudioTest : public ::testing::Test {
-protected:
-    StreamedAudioTest() : before_(setFatalErrorsThrow(true)) {}
-    ~StreamedAudioTest() override { setFatalErrorsThrow(before_); }
-
-private:
-    bool before_;
-};
+using StreamedAudioTest = FatalErrorsThrow;
 
 using Calls = std::vector<std::string>;
 

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/Fatal.h"
 #include "engine/FatalError.h"
 #include "platform/web/StreamedRenderer.h"
 #include "tests/engine/RecordingRenderer.h"
 #include "tests/web/FakeArrival.h"
+#include "tests/web/FatalErrorsThrow.h"
 
 namespace {
 
@@ -36,15 +36,6 @@ struct Pictures {
     const FakeTexture& fake(const std::shared_ptr<Texture>& texture) {
         return static_cast<const FakeTexture&>(*texture);
     }
-};
-
-class FatalErrorsThrow : public ::testing::Test {
-protected:
-    FatalErrorsThrow() : before_(setFatalErrorsThrow(true)) {}
-    ~FatalErrorsThrow() override { setFatalErrorsThrow(before_); }
-
-private:
-    bool before_;
 };
 
 using StreamedRendererTest = FatalErrorsThrow;
