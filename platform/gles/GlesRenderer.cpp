@@ -77,6 +77,33 @@ void GlesRenderer::setSurfaceSize(int widthPixels, int heightPixels) {
     originY_ = (heightPixels - pixelHeight()) / 2;
 }
 
+void GlesRenderer::resizeSurface(int widthPixels, int heightPixels) {
+    const double textScale = textScale_;
+    setSurfaceSize(widthPixels, heightPixels);
+    if (textScale_ != textScale) {
+        rasteriseLabelsAgain();
+    }
+}
+
+void GlesRenderer::rasteriseLabelsAgain() {
+    for (GlesTexture* texture : textures_->all()) {
+        // A label without a GL texture is uploaded with the others when
+        // the renderer's objects are made again.
+        if (!texture->isCoverage() || texture->name() == 0 || texture->width() == 0) {
+            continue;
+        }
+        SDL_Surface* pixels = decode(texture->source());
+        std::string error;
+        if (pixels == nullptr || !texture->upload(pixels, largestTexture_, error)) {
+            lastError_ = texture->source().path + ": " + (error.empty() ? lastError_ : error);
+        }
+        if (pixels != nullptr) {
+            SDL_FreeSurface(pixels);
+        }
+    }
+    batch_.forgetBinding();
+}
+
 void GlesRenderer::buildPipeline() {
     std::string error;
     if (!batch_.build(error)) {

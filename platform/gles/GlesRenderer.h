@@ -115,6 +115,10 @@ public:
     // points to pixels follow (see above). Labels are rasterised at the
     // new scale when they are next uploaded.
     void setSurfaceSize(int widthPixels, int heightPixels);
+    // The same surface, of another size, with the GL objects made in it
+    // still alive (a page's canvas turned): setSurfaceSize, and the live
+    // labels rasterised again at once when the pixels per point changed.
+    void resizeSurface(int widthPixels, int heightPixels);
 
     // The picture's size in pixels (the viewport).
     int pixelWidth() const;
@@ -149,6 +153,7 @@ private:
     SDL_Surface* rasterise(const std::string& fontPath, int pointSize, const std::string& text,
                            int& width, int& height);
     void buildPipeline();
+    void rasteriseLabelsAgain();
     void checkThread() const;
 
     int width_;

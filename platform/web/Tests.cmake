@@ -28,7 +28,8 @@ set(WASM_LEAVE_OUT_assets BakerTest.cpp)
 set(WASM_EXCLUDE_assets "SoundFiles.*")
 # Host parts an area's tests call that the desktop host does not hold.
 set(WASM_SOURCES_engine ${CMAKE_SOURCE_DIR}/platform/phone/PhoneTilt.cpp)
-set(WASM_SOURCES_web ${CMAKE_CURRENT_SOURCE_DIR}/FramePace.cpp ${CMAKE_CURRENT_SOURCE_DIR}/QueryFlags.cpp
+set(WASM_SOURCES_web ${CMAKE_CURRENT_SOURCE_DIR}/CanvasFit.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/FramePace.cpp ${CMAKE_CURRENT_SOURCE_DIR}/QueryFlags.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/WebKeys.cpp ${CMAKE_CURRENT_SOURCE_DIR}/StreamedRenderer.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/StreamedAudio.cpp ${CMAKE_SOURCE_DIR}/app/LaunchOptions.cpp)
 set(WASM_SHARDS 3)

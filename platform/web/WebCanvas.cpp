@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/Fatal.h"
+#include "platform/web/CanvasFit.h"
 #include "platform/web/WebPage.h"
 
 namespace {
@@ -35,18 +37,16 @@ WebCanvas::WebCanvas(int width, int height) {
     double cssWidth = 0.0;
     double cssHeight = 0.0;
     WebPage::canvasCssSize(cssWidth, cssHeight);
-    width_ = width > 0 ? width : static_cast<int>(std::lround(cssWidth));
-    height_ = height > 0 ? height : static_cast<int>(std::lround(cssHeight));
+    double wide = cssWidth;
+    double high = cssHeight;
+    if (high > wide && WebPage::touchScreen()) std::swap(wide, high);
+    width_ = width > 0 ? width : static_cast<int>(std::lround(wide));
+    height_ = height > 0 ? height : static_cast<int>(std::lround(high));
     if (width_ <= 0 || height_ <= 0) {
         width_ = 1024;
         height_ = 768;
     }
-    // As many buffer pixels per point as the screen has per CSS pixel,
-    // counted for the size the canvas is shown at.
-    const double shown = cssWidth > 0.0 ? cssWidth / width_ : 1.0;
-    pixelScale_ = std::clamp(WebPage::devicePixelRatio() * shown, 1.0, 4.0);
-    emscripten_set_canvas_element_size(kCanvas, static_cast<int>(std::lround(width_ * pixelScale_)),
-                                       static_cast<int>(std::lround(height_ * pixelScale_)));
+    sizeBuffer();
     const EmscriptenWebGLContextAttributes attributes = contextAttributes();
     context_ = emscripten_webgl_create_context(kCanvas, &attributes);
     if (context_ <= 0) {
@@ -56,21 +56,56 @@ WebCanvas::WebCanvas(int width, int height) {
     emscripten_webgl_make_context_current(context_);
     emscripten_set_webglcontextlost_callback(kCanvas, this, true, &WebCanvas::onLost);
     emscripten_set_webglcontextrestored_callback(kCanvas, this, true, &WebCanvas::onRestored);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, &WebCanvas::onResize);
 }
 
 WebCanvas::~WebCanvas() {
     emscripten_set_webglcontextlost_callback(kCanvas, nullptr, true, nullptr);
     emscripten_set_webglcontextrestored_callback(kCanvas, nullptr, true, nullptr);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, true, nullptr);
     if (context_ > 0) {
         emscripten_webgl_destroy_context(context_);
     }
 }
 
-double WebCanvas::pointsPerCssPixel() const {
+bool WebCanvas::sizeBuffer() {
     double cssWidth = 0.0;
     double cssHeight = 0.0;
     WebPage::canvasCssSize(cssWidth, cssHeight);
-    return cssWidth > 0.0 ? width_ / cssWidth : 1.0;
+    // As many buffer pixels per CSS pixel as the screen has, and never
+    // fewer pixels than points in the picture (a size asked for that is
+    // larger than the canvas keeps its pixels); a canvas not laid out (no
+    // size on the page) gets the picture's own size.
+    if (cssWidth <= 0.0 || cssHeight <= 0.0) {
+        cssWidth = width_;
+        cssHeight = height_;
+    }
+    double ratio = std::clamp(WebPage::devicePixelRatio(), 1.0, 4.0);
+    const double fit = CanvasFit(width_, height_, cssWidth * ratio, cssHeight * ratio).scale();
+    if (fit < 1.0) ratio /= fit;
+    const int wide = static_cast<int>(std::lround(cssWidth * ratio));
+    const int high = static_cast<int>(std::lround(cssHeight * ratio));
+    if (wide == bufferWidth_ && high == bufferHeight_) return false;
+    bufferWidth_ = wide;
+    bufferHeight_ = high;
+    emscripten_set_canvas_element_size(kCanvas, wide, high);
+    return true;
+}
+
+double WebCanvas::pixelScale() const {
+    return CanvasFit(width_, height_, bufferWidth_, bufferHeight_).scale();
+}
+
+void WebCanvas::toPoints(double cssX, double cssY, double& x, double& y) const {
+    double cssWidth = 0.0;
+    double cssHeight = 0.0;
+    WebPage::canvasCssSize(cssWidth, cssHeight);
+    if (cssWidth <= 0.0 || cssHeight <= 0.0) {
+        x = cssX;
+        y = cssY;
+        return;
+    }
+    CanvasFit(width_, height_, cssWidth, cssHeight).toPoints(cssX, cssY, x, y);
 }
 
 EM_BOOL WebCanvas::onLost(int, const void*, void* self) {
@@ -85,6 +120,11 @@ EM_BOOL WebCanvas::onRestored(int, const void*, void* self) {
     return EM_TRUE;
 }
 
+EM_BOOL WebCanvas::onResize(int, const EmscriptenUiEvent*, void* self) {
+    static_cast<WebCanvas*>(self)->resized_ = true;
+    return EM_FALSE;
+}
+
 bool WebCanvas::takeRestore() {
     if (!restored_) return false;
     restored_ = false;
@@ -93,4 +133,10 @@ bool WebCanvas::takeRestore() {
     for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
     }
     return true;
+}
+
+bool WebCanvas::takeResize() {
+    if (!resized_) return false;
+    resized_ = false;
+    return sizeBuffer();
 }

@@ -10,9 +10,15 @@
 // so presenting is nothing to do (and a frame the engine does not draw is
 // never a stale or undefined one).
 //
-// Size: the game's points are the canvas's size on the page (CSS pixels)
-// unless a size is asked for; the drawing buffer has devicePixelRatio
-// pixels per CSS pixel, so the picture is as sharp as the screen.
+// Size: the game's points are fixed when it starts: the size asked for, or
+// else the canvas's size on the page (CSS pixels), turned sideways on a
+// touch screen held upright (the game is played sideways, and the page asks
+// the player to turn the phone). The drawing buffer always has the canvas's
+// shape, devicePixelRatio pixels per CSS pixel, so the picture is as sharp as
+// the screen; the picture is fitted into it as large as fits and centred,
+// with black bars left over (CanvasFit). When the canvas changes size (the
+// phone turned, the window resized) takeResize() is true once and the
+// buffer has the new size: the host fits the picture into it again.
 //
 // Context loss: the page may take the context away (a GPU reset, too many
 // contexts). The canvas then says it is lost until the page gives it back;
@@ -32,22 +38,34 @@ public:
 
     int width() const { return width_; }    // points
     int height() const { return height_; }
-    double pixelScale() const { return pixelScale_; }
+    // The drawing buffer, in pixels.
+    int bufferWidth() const { return bufferWidth_; }
+    int bufferHeight() const { return bufferHeight_; }
+    // Buffer pixels per point of the fitted picture.
+    double pixelScale() const;
     bool lost() const { return lost_; }
     // Whether the context came back since the last call.
     bool takeRestore();
-    // Points per CSS pixel of the canvas as the page shows it now (events
-    // come in CSS pixels relative to the canvas).
-    double pointsPerCssPixel() const;
+    // Whether the canvas took another size since the last call (the buffer
+    // has it already).
+    bool takeResize();
+    // A point of the canvas in CSS pixels (events come so, from its top-left
+    // corner) in the game's points, y down.
+    void toPoints(double cssX, double cssY, double& x, double& y) const;
 
 private:
     static EM_BOOL onLost(int type, const void* reserved, void* self);
     static EM_BOOL onRestored(int type, const void* reserved, void* self);
+    static EM_BOOL onResize(int type, const EmscriptenUiEvent* event, void* self);
+    // The buffer for the canvas's size on the page now; whether it changed.
+    bool sizeBuffer();
 
     int width_;
     int height_;
-    double pixelScale_ = 1.0;
+    int bufferWidth_ = 0;
+    int bufferHeight_ = 0;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
     bool lost_ = false;
     bool restored_ = false;
+    bool resized_ = false;
 };

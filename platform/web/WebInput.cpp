@@ -74,9 +74,10 @@ EM_BOOL WebInput::onTouch(int type, const EmscriptenTouchEvent* event, void* sel
 
 void WebInput::touch(int type, const EmscriptenTouchPoint& point) {
     if (!live_ || engine_ == nullptr) return;
-    const double scale = canvas_.pointsPerCssPixel();
-    const Point at(static_cast<float>(point.targetX * scale),
-                   static_cast<float>(point.targetY * scale));
+    double x = 0.0;
+    double y = 0.0;
+    canvas_.toPoints(point.targetX, point.targetY, x, y);
+    const Point at(static_cast<float>(x), static_cast<float>(y));
     if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
         if (waiting_) return;  // not held: its end is not given either
         engine_->touchBegan(at, pointerFor(point.identifier));
@@ -108,9 +109,10 @@ int WebInput::pointerFor(long identifier) {
 EM_BOOL WebInput::onMouse(int type, const EmscriptenMouseEvent* event, void* self) {
     WebInput& input = *static_cast<WebInput*>(self);
     if (!input.live_ || input.engine_ == nullptr) return EM_FALSE;
-    const double scale = input.canvas_.pointsPerCssPixel();
-    const double x = event->targetX * scale;
-    const Point at(static_cast<float>(x), static_cast<float>(event->targetY * scale));
+    double x = 0.0;
+    double y = 0.0;
+    input.canvas_.toPoints(event->targetX, event->targetY, x, y);
+    const Point at(static_cast<float>(x), static_cast<float>(y));
     if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
         input.mouse_.moveTo(x);
         return EM_FALSE;

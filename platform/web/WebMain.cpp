@@ -98,6 +98,7 @@ private:
     WebInput* input_ = nullptr;
     WebAssetArrival* arrival_ = nullptr;
     StreamedRenderer* pictures_ = nullptr;
+    GlesRenderer* drawing_ = nullptr;
     StreamedAudio* sounds_ = nullptr;
     bool waiting_ = false;
     const Scene* shown_ = nullptr;
@@ -171,6 +172,7 @@ void WebRun::buildGame() {
     input_ = web.input;
     arrival_ = web.arrival;
     pictures_ = web.pictures;
+    drawing_ = web.drawing;
     sounds_ = web.sounds;
     engine_ = std::make_unique<Engine>(e, std::move(web.backends));
     controls_ = std::make_unique<ScreenControls>(*engine_);
@@ -293,6 +295,7 @@ void WebRun::frame() {
             input_->setWaiting(waiting);
             WebPage::showWaiting(waiting);
         }
+        if (canvas_->takeResize()) WebPlatform::refit(*engine_, *drawing_, *canvas_);
         if (canvas_->lost()) {
             // No context to draw in: the game waits until the page gives
             // it back, and makes up no time for the wait.

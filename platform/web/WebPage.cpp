@@ -144,6 +144,11 @@ EM_JS(double, tolvoDevicePixelRatio, (), {
     return (typeof window !== 'undefined' && window.devicePixelRatio > 0) ? window.devicePixelRatio : 1;
 });
 
+EM_JS(int, tolvoTouchScreen, (), {
+    return (typeof window !== 'undefined' && typeof window.matchMedia === 'function' &&
+            window.matchMedia('(pointer: coarse)').matches) ? 1 : 0;
+});
+
 EM_JS(void, tolvoKeepContextMenu, (), {
     const canvas = Module.canvas || document.querySelector('#canvas');
     if (canvas) canvas.addEventListener('contextmenu', (event) => event.preventDefault());
@@ -239,6 +244,8 @@ void canvasCssSize(double& width, double& height) {
 }
 
 double devicePixelRatio() { return tolvoDevicePixelRatio(); }
+
+bool touchScreen() { return tolvoTouchScreen() != 0; }
 
 void keepContextMenu() { tolvoKeepContextMenu(); }
 

@@ -35,6 +35,9 @@ int orientationAngle();
 // ratio (1 where it reports none).
 void canvasCssSize(double& width, double& height);
 double devicePixelRatio();
+// Whether the page's main pointer is a finger (pointer: coarse): a phone
+// or a tablet, played sideways.
+bool touchScreen();
 
 // Mouse buttons other than the first must not open the page's menu.
 void keepContextMenu();

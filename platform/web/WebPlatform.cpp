@@ -82,6 +82,8 @@ WebBackends make(const EngineOptions& options, bool headless) {
     g.pixelScale = web.canvas->pixelScale();
     auto gles = std::make_unique<GlesRenderer>(g);
     GlesRenderer* drawing = gles.get();
+    drawing->setSurfaceSize(web.canvas->bufferWidth(), web.canvas->bufferHeight());
+    web.drawing = drawing;
     auto pictures = std::make_unique<StreamedRenderer>(
         std::move(gles), *web.arrival, [drawing](const std::string& path, int width, int height) {
             return drawing->blankImage(path, width, height);
@@ -111,6 +113,11 @@ WebBackends make(const EngineOptions& options, bool headless) {
     b.hostBridge = installDesktopHost;
     b.drawsEveryFrame = !headless || options.drawHeadlessFrames;
     return web;
+}
+
+void refit(Engine& engine, GlesRenderer& drawing, const WebCanvas& canvas) {
+    drawing.resizeSurface(canvas.bufferWidth(), canvas.bufferHeight());
+    engine.invalidateFrame();
 }
 
 }  // namespace WebPlatform

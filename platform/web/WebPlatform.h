@@ -3,6 +3,7 @@
 #include "engine/EngineBackends.h"
 
 struct EngineOptions;
+class GlesRenderer;
 class StreamedAudio;
 class StreamedRenderer;
 class WebAssetArrival;
@@ -25,8 +26,15 @@ struct WebBackends {
     WebAssetArrival* arrival = nullptr;   // owned by backends (its session)
     StreamedRenderer* pictures = nullptr; // owned by backends (the renderer)
     StreamedAudio* sounds = nullptr;      // owned by backends (the sound)
+    GlesRenderer* drawing = nullptr;      // owned by pictures
 };
+
+class Engine;
 
 namespace WebPlatform {
 WebBackends make(const EngineOptions& options, bool headless);
+// The canvas took another size (WebCanvas::takeResize): the picture is
+// fitted into its new buffer, as sharp as the new size allows, and drawn
+// again. Nothing of the game's changes: its points stay.
+void refit(Engine& engine, GlesRenderer& drawing, const WebCanvas& canvas);
 }

@@ -169,6 +169,49 @@ TEST(SurfaceTest, ASurfaceOfAnotherShapeShowsThePictureWholeAndCentred) {
     }
 }
 
+// A page's canvas turned: the surface grows to twice the pixels per point.
+// A label made before is rasterised again at once, as sharp as one made at
+// the new size.
+TEST(SurfaceTest, ALabelMadeBeforeTheSurfaceGrewIsAsSharpAsOneMadeAfter) {
+    const std::string font = assetPath(TOLVO_ASSET_DIR, "PX-KT-FChalkduster.ttf");
+    const auto drawLabel = [](GlesRenderer& r, const Texture& label) {
+        r.beginFrame();
+        r.drawTexture(label, Affine::translation(20, 100), Size(label.width(), label.height()),
+                      Color());
+        r.endFrame();
+    };
+    GlesTarget bornSharp(400, 300, 2.0);
+    ASSERT_TRUE(bornSharp.ready()) << bornSharp.error();
+    const auto sharp = bornSharp.renderer().renderText(font, 24, "RECORD 01:23");
+    ASSERT_TRUE(sharp);
+    drawLabel(bornSharp.renderer(), *sharp);
+    const Picture expected = bornSharp.picture();
+
+    GlesTarget grown(400, 300, 2.0);
+    ASSERT_TRUE(grown.ready()) << grown.error();
+    GlesRenderer& r = grown.renderer();
+    r.setSurfaceSize(400, 300);
+    const auto label = r.renderText(font, 24, "RECORD 01:23");
+    ASSERT_TRUE(label);
+    r.resizeSurface(800, 600);
+    drawLabel(r, *label);
+    expectSame(grown.picture(), expected);
+}
+
+// Labels whose GL objects were let go (a phone's surface going) wait for
+// the upload that follows: a new size uploads none of them before it.
+TEST(SurfaceTest, ANewSizeUploadsNoLabelWhoseObjectsWereLetGo) {
+    GlesTarget target(400, 300);
+    ASSERT_TRUE(target.ready()) << target.error();
+    GlesRenderer& r = target.renderer();
+    const auto label =
+        r.renderText(assetPath(TOLVO_ASSET_DIR, "PX-KT-FChalkduster.ttf"), 24, "PAUSE");
+    ASSERT_TRUE(label);
+    r.releaseGlObjects();
+    r.resizeSurface(800, 600);
+    EXPECT_EQ(static_cast<const GlesTexture&>(*label).name(), 0u);
+}
+
 }  // namespace
 
 // A picture made before its file is there draws nothing at its real size;
