@@ -63,7 +63,9 @@ async function secondVisit(server, runs = 5) {
 }
 
 // The CPU time (user and system, s) of a process and all its descendants,
-// from /proc (clock ticks of 1/100 s).
+// from /proc (clock ticks of 1/100 s), by the kind of chromium process
+// (its --type: renderer, gpu-process, utility for the audio; the browser
+// process itself has none).
 function cpuSeconds(rootPid) {
   const ticks = 100;
   const all = new Map();
@@ -72,7 +74,8 @@ function cpuSeconds(rootPid) {
     try {
       const stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
       const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      all.set(Number(entry), { parent: Number(fields[1]), cpu: Number(fields[11]) + Number(fields[12]) });
+      const kind = fs.readFileSync(`/proc/${entry}/cmdline`, 'utf8').match(/--type=([a-z-]+)/)?.[1] ?? 'browser';
+      all.set(Number(entry), { parent: Number(fields[1]), cpu: Number(fields[11]) + Number(fields[12]), kind });
     } catch {
       // gone meanwhile
     }
@@ -81,22 +84,29 @@ function cpuSeconds(rootPid) {
     for (let p = pid; p > 1; p = all.get(p)?.parent ?? 0) if (p === rootPid) return true;
     return false;
   };
-  let sum = 0;
-  for (const [pid, info] of all) if (inTree(pid)) sum += info.cpu;
-  return sum / ticks;
+  const byKind = {};
+  for (const [pid, info] of all) {
+    if (inTree(pid)) byKind[info.kind] = (byKind[info.kind] ?? 0) + info.cpu / ticks;
+  }
+  return byKind;
 }
 
-async function cpu(server, what, query, settle) {
+// prepare: run in the page before the count starts.
+async function cpu(server, what, query, settle, prepare = () => {}) {
   const { browser } = await launch();
   const { page } = await openPage(browser);
   await page.goto(server.url + query);
   await page.waitForFunction(() => window.tolvoPage.firstFrameAt !== null, { timeout: 30000 });
   await sleep(settle);
+  await page.evaluate(prepare);
   const pid = browser.process().pid;
   const before = cpuSeconds(pid);
   await sleep(10000);
-  const used = cpuSeconds(pid) - before;
-  console.log(`CPU of the page's processes over 10 s, ${what}: ${(used / 10).toFixed(3)} core`);
+  const after = cpuSeconds(pid);
+  const used = Object.keys(after).map((kind) => [kind, (after[kind] - (before[kind] ?? 0)) / 10]);
+  const total = used.reduce((sum, [, core]) => sum + core, 0);
+  const parts = used.filter(([, core]) => core >= 0.001).map(([kind, core]) => `${kind} ${core.toFixed(3)}`);
+  console.log(`CPU of the page's processes over 10 s, ${what}: ${total.toFixed(3)} core (${parts.join(', ')})`);
   await browser.close();
 }
 
@@ -240,6 +250,10 @@ try {
   if (wanted('second')) await secondVisit(server);
   if (wanted('cpu')) {
     await cpu(server, 'menu left alone', '', 7000);
+    // What the menu's music costs: Chromium's audio output runs while the
+    // page's audio context does, whatever it plays.
+    await cpu(server, 'menu left alone, the page\'s audio context suspended', '', 7000,
+      () => window.Module.SDL2?.audioContext?.suspend());
     await cpu(server, 'autoplay race (course 4, Easy)', '?race=4:0&autoplay', 500);
   }
   if (wanted('record')) await recordWrite(server);
