@@ -68,18 +68,21 @@ WebCanvas::~WebCanvas() {
     }
 }
 
-bool WebCanvas::sizeBuffer() {
-    double cssWidth = 0.0;
-    double cssHeight = 0.0;
+void WebCanvas::shownSize(double& cssWidth, double& cssHeight) const {
     WebPage::canvasCssSize(cssWidth, cssHeight);
-    // As many buffer pixels per CSS pixel as the screen has, and never
-    // fewer pixels than points in the picture (a size asked for that is
-    // larger than the canvas keeps its pixels); a canvas not laid out (no
-    // size on the page) gets the picture's own size.
     if (cssWidth <= 0.0 || cssHeight <= 0.0) {
         cssWidth = width_;
         cssHeight = height_;
     }
+}
+
+bool WebCanvas::sizeBuffer() {
+    double cssWidth = 0.0;
+    double cssHeight = 0.0;
+    shownSize(cssWidth, cssHeight);
+    // As many buffer pixels per CSS pixel as the screen has, and never
+    // fewer pixels than points in the picture (a size asked for that is
+    // larger than the canvas keeps its pixels).
     double ratio = std::clamp(WebPage::devicePixelRatio(), 1.0, 4.0);
     const double fit = CanvasFit(width_, height_, cssWidth * ratio, cssHeight * ratio).scale();
     if (fit < 1.0) ratio /= fit;
@@ -99,12 +102,7 @@ double WebCanvas::pixelScale() const {
 void WebCanvas::toPoints(double cssX, double cssY, double& x, double& y) const {
     double cssWidth = 0.0;
     double cssHeight = 0.0;
-    WebPage::canvasCssSize(cssWidth, cssHeight);
-    if (cssWidth <= 0.0 || cssHeight <= 0.0) {
-        x = cssX;
-        y = cssY;
-        return;
-    }
+    shownSize(cssWidth, cssHeight);
     CanvasFit(width_, height_, cssWidth, cssHeight).toPoints(cssX, cssY, x, y);
 }
 

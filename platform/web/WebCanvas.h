@@ -57,6 +57,9 @@ private:
     static EM_BOOL onLost(int type, const void* reserved, void* self);
     static EM_BOOL onRestored(int type, const void* reserved, void* self);
     static EM_BOOL onResize(int type, const EmscriptenUiEvent* event, void* self);
+    // The canvas's size on the page, in CSS pixels; the picture's size in
+    // points for a canvas not laid out (no size on the page).
+    void shownSize(double& cssWidth, double& cssHeight) const;
     // The buffer for the canvas's size on the page now; whether it changed.
     bool sizeBuffer();
 
