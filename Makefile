@@ -10,8 +10,10 @@ BUILD ?= build
 WEB_BUILD ?= build-web
 JOBS  ?= $(shell nproc)
 TYPE  ?= Release
-# The web build is built for size: its code is a download.
-WEB_TYPE ?= MinSizeRel
+# The web game's own code is built for speed (its libraries are built for
+# size by scripts/web-deps): at -Os it is 31 KB smaller to download but
+# the first picture reaches the screen half a second later.
+WEB_TYPE ?= Release
 # Which packages scripts/install-deps sets up: play, or test (everything).
 DEPS  ?= play
 ARM64_BUILD   ?= build-arm64
