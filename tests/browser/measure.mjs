@@ -42,6 +42,28 @@ async function firstFrame(server, runs = 5) {
     `game started ${at('startAt')}, menu files in ${at('menuFilesAt')}, main menu ${at('menuAt')})`);
 }
 
+// The same in a browser that is already running, as a phone's is: its GPU
+// process up (a first WebGL context made in another tab), each visit in a
+// new incognito context (no cache, no service worker, no stored data).
+async function firstFrameWarm(server, runs = 5) {
+  const { browser } = await launch();
+  const warm = await browser.newPage();
+  await warm.evaluate(() => document.createElement('canvas').getContext('webgl') !== null);
+  const marks = [];
+  for (let i = 0; i < runs; i += 1) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await page.waitForFunction(() => window.tolvoPage.firstFrameAt !== null, { timeout: 30000 });
+    marks.push(await page.evaluate(() => ({ ...window.tolvoPage })));
+    await context.close();
+  }
+  await browser.close();
+  const at = (key) => median(marks.map((m) => m[key])).toFixed(0);
+  console.log(`first drawn frame, served locally, browser already running: median ${at('firstFrameAt')} ms ` +
+    `of ${runs} (script run ${at('codeAt')}, game started ${at('startAt')})`);
+}
+
 // A second visit, from the service worker's copy: the first visit waits
 // until every file is kept, then the page is loaded again.
 async function secondVisit(server, runs = 5) {
@@ -246,7 +268,10 @@ const wanted = (name) => picked.length === 0 || picked.includes(name);
 const server = await serve(SITE);
 try {
   if (wanted('code')) codeSize();
-  if (wanted('first')) await firstFrame(server);
+  if (wanted('first')) {
+    await firstFrame(server);
+    await firstFrameWarm(server);
+  }
   if (wanted('second')) await secondVisit(server);
   if (wanted('cpu')) {
     await cpu(server, 'menu left alone', '', 7000);
