@@ -76,9 +76,17 @@
 
   // On a slow network the game's code and the intro's first picture come
   // first, alone: the game can draw nothing before its code, and whatever
-  // else shares the line meanwhile puts its first frame off.
+  // else shares the line meanwhile puts its first frame off. Then what the
+  // intro needs to go on (the fonts, its second picture), alone too, and
+  // the rest after it; a file the game asks for goes first whatever its group.
   let codeIn = false;
-  const mayFetch = (name) => codeIn || files.get(name).group === 'start';
+  const mayFetch = (name) => {
+    const group = files.get(name).group;
+    if (group === 'start') return true;
+    if (!codeIn) return false;
+    const first = groups.get('first');
+    return group === 'first' || !first || first.left === 0 || first.failed || files.get(name).wanted;
+  };
 
   const fetchNext = () => {
     while (running < PARALLEL && queue.length > 0 && mayFetch(queue[0])) {
@@ -137,6 +145,8 @@
       queue.splice(at, 1);
       queue.unshift(name);
     }
+    if (files.has(name)) files.get(name).wanted = true;
+    fetchNext();
     return written(name);
   };
 

@@ -18,7 +18,7 @@ public:
     std::string failure(const std::string& path) const override;
     bool imageSize(const std::string& path, int& width, int& height) const override;
 
-    // The same for a whole group of the site's listing ("start", "menu",
+    // The same for a whole group of the site's listing ("start", "first", "menu",
     // "later"): written once every file of it is; the failure names the
     // file.
     State groupState(const std::string& group) const;

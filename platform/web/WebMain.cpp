@@ -15,8 +15,9 @@
 // waits for some of them runs no update and makes up no time for the wait,
 // but is drawn (so a picture that arrives shows at once): it waits for a
 // picture it asked for that is still on its way, and, from its first frame
-// on, for the menu's files (the fonts among them: a label's size is its
-// font's), so the intro shows at once and goes on once those are in. When the run ends (a --frames limit, the
+// on, for the label fonts (a label's size is its font's) and the intro's
+// second picture, so the intro shows at once and goes on once they are
+// in; the menu's pictures come while it runs. When the run ends (a --frames limit, the
 // end of an autoplay race or a replay) the screenshot asked for is saved
 // in the page's file system, the store written back, and the exit status
 // given to the page (WebPage::reportExit).
@@ -347,7 +348,7 @@ void WebRun::wake() {
 bool WebRun::waitForFiles() {
     sounds_->settle();
     const bool pictures = pictures_->settle();
-    switch (arrival_->groupState("menu")) {
+    switch (arrival_->groupState("first")) {
         case AssetArrival::State::Written:
             return pictures;
         case AssetArrival::State::OnItsWay:
@@ -355,7 +356,7 @@ bool WebRun::waitForFiles() {
         case AssetArrival::State::Failed:
             break;
     }
-    const std::string path = engine_->options().assetDir + "/" + arrival_->groupFailure("menu");
+    const std::string path = engine_->options().assetDir + "/" + arrival_->groupFailure("first");
     fatalError("cannot load asset " + path + ": " + arrival_->failure(path));
 }
 

@@ -254,9 +254,10 @@ async function slowNetwork() {
   console.log(`Fast 3G (${(server.download / 1000).toFixed(0)} kB/s, ${server.latency} ms; .js .wasm .json .html ` +
     `.dfont .ttf .webmanifest sent gzip-compressed as a real server does): the intro's picture shown ` +
     `${figures.picture?.toFixed(0)} ms, the game's first frame ${figures.firstFrameAt.toFixed(0)} ms ` +
-    `(code run ${figures.codeAt?.toFixed(0)}), the menu's files in ${figures.filesAt.menu?.toFixed(0)} ms, ` +
-    `the main menu takes touches ${figures.scenesAt[1].toFixed(0)} ms; the ${(bytes / 1e6).toFixed(2)} MB ` +
-    `before the menu need at least ${least.toFixed(0)} ms at this bandwidth, and the intro lasts 4 s of game time after them`);
+    `(code run ${figures.codeAt?.toFixed(0)}), the fonts and the intro's second picture in ` +
+    `${figures.filesAt.first?.toFixed(0)} ms (the intro's 4 s of game time start then), the menu's files in ` +
+    `${figures.filesAt.menu?.toFixed(0)} ms, the main menu takes touches ${figures.scenesAt[1].toFixed(0)} ms; ` +
+    `the ${(bytes / 1e6).toFixed(2)} MB before the menu need at least ${least.toFixed(0)} ms at this bandwidth`);
   await browser.close();
   await server.close();
 }
