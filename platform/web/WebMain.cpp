@@ -17,10 +17,12 @@
 // picture it asked for that is still on its way, and, from its first frame
 // on, for the label fonts (a label's size is its font's) and the intro's
 // second picture, so the intro shows at once and goes on once they are
-// in; the menu's pictures come while it runs. When the run ends (a --frames limit, the
-// end of an autoplay race or a replay) the screenshot asked for is saved
-// in the page's file system, the store written back, and the exit status
-// given to the page (WebPage::reportExit).
+// in; the menu's pictures come while it runs.
+//
+// When the run ends (a --frames limit, the end of an autoplay race or a
+// replay) the screenshot asked for is saved in the page's file system, the
+// store written back, and the exit status given to the page
+// (WebPage::reportExit).
 
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
@@ -102,6 +104,8 @@ private:
     GlesRenderer* drawing_ = nullptr;
     StreamedAudio* sounds_ = nullptr;
     bool waiting_ = false;
+    // The fonts and the intro's second picture are in: not asked again.
+    bool firstIn_ = false;
     const Scene* shown_ = nullptr;
     std::unique_ptr<ScreenControls> controls_;
     std::unique_ptr<GameApplication> game_;
@@ -348,8 +352,12 @@ void WebRun::wake() {
 bool WebRun::waitForFiles() {
     sounds_->settle();
     const bool pictures = pictures_->settle();
+    if (firstIn_) {
+        return pictures;
+    }
     switch (arrival_->groupState("first")) {
         case AssetArrival::State::Written:
+            firstIn_ = true;
             return pictures;
         case AssetArrival::State::OnItsWay:
             return true;
